@@ -1,0 +1,101 @@
+// Emberfrost: starts the game in a window, or runs it headless from a script.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/headless/Runner.h"
+#include "engine/headless/Script.h"
+#include "game/GameSetup.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    bool fullscreen = false;
+    std::string scene;
+    std::string scriptFile;
+    long frames = -1;
+    std::string dataDir;
+    std::string dumpFile;
+    std::string screenshotFile;
+    std::string assetDir = EMBERFROST_ASSET_DIR;
+};
+
+int runHeadless(engine::Engine& engine, const Options& options) {
+    engine::Script script;
+    if (!options.scriptFile.empty()) {
+        std::string error;
+        auto loaded = engine::loadScript(options.scriptFile, error);
+        if (!loaded) {
+            std::cerr << "emberfrost: " << error << '\n';
+            return engine::kRunBadInput;
+        }
+        script = std::move(*loaded);
+    }
+    // Command-line flags win over the script's own fields.
+    if (!options.scene.empty()) script.scene = options.scene;
+    if (options.frames >= 0) script.frames = options.frames;
+    if (!script.scene) script.scene = "0";
+
+    const engine::RunResult result = engine::runScript(engine, script);
+    if (!result.message.empty()) std::cerr << "emberfrost: " << result.message << '\n';
+
+    if (!options.screenshotFile.empty() && !engine.graphics().saveScreenshot(options.screenshotFile)) {
+        std::cerr << "emberfrost: could not write screenshot " << options.screenshotFile << '\n';
+        return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
+    }
+    if (!options.dumpFile.empty()) {
+        std::ofstream out(options.dumpFile);
+        out << engine::dumpState(engine).dump(2) << '\n';
+        if (!out) {
+            std::cerr << "emberfrost: could not write " << options.dumpFile << '\n';
+            return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
+        }
+    }
+    return result.exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App cli{"Emberfrost: a fire and an ice character, one puzzle at a time."};
+    cli.add_flag("--headless", options.headless, "run without a window, 1/60 s per frame");
+    cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.add_option("--scene", options.scene, "scene to start in: a build index or a name");
+    cli.add_option("--script", options.scriptFile, "headless script (JSON) of timed input events");
+    cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)");
+    cli.add_option("--data-dir", options.dataDir, "folder for saves and the log (default: the user's data folder)");
+    cli.add_option("--dump-state", options.dumpFile, "write the state as JSON after a headless run");
+    cli.add_option("--screenshot", options.screenshotFile, "write the last frame as a PNG (software renderer)");
+    cli.add_option("--assets", options.assetDir, "asset folder");
+    CLI11_PARSE(cli, argc, argv);
+
+    engine::EngineConfig config;
+    config.headless = options.headless;
+    config.assetDir = options.assetDir;
+    config.dataDir = options.dataDir.empty() ? engine::defaultDataFolder() : std::filesystem::path(options.dataDir);
+    config.display.window = !options.headless;
+    config.display.software = options.headless && !options.screenshotFile.empty();
+    config.display.fullscreen = options.fullscreen;
+
+    engine::Engine engine(config);
+    game::install(engine);
+
+    if (options.headless) return runHeadless(engine, options);
+
+    if (!engine.graphics().isOpen()) {
+        std::cerr << "emberfrost: no window could be opened (try --headless)\n";
+        return 1;
+    }
+    if (!engine::loadSceneBySpec(engine, options.scene.empty() ? "0" : options.scene)) return 1;
+    engine.run();
+    return 0;
+}

@@ -1,0 +1,124 @@
+#include "engine/core/Engine.h"
+
+#include <system_error>
+
+#include <SDL.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/gui/Gui.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      prefs_(log_),
+      routines_(time_, log_),
+      physics_(std::make_unique<PhysicsWorld>(*this)),
+      graphics_(std::make_unique<Graphics>(*this)),
+      audio_(std::make_unique<Audio>(*this)),
+      ui_(std::make_unique<UiSystem>(*this)),
+      gui_(std::make_unique<Gui>(*this)),
+      scenes_(*this) {
+    if (!config_.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(config_.dataDir, ec);
+        if (ec) log_.error("cannot create data folder " + config_.dataDir.string() + ": " + ec.message());
+        log_.openFile(config_.dataDir / "emberfrost.log");
+        prefs_.open(config_.dataDir / "prefs.txt");
+    }
+    if (config_.headless) config_.display.window = false;
+    if (config_.display.window || config_.display.software) graphics_->open(config_.display);
+}
+
+Engine::~Engine() {
+    // Tear the scenes down while every subsystem still exists.
+    scenes_.activeScene().destroyAll();
+    scenes_.persistentScene().destroyAll();
+    if (!config_.dataDir.empty()) prefs_.flush();
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) {
+    if (GameObject* o = scenes_.activeScene().findWithTag(tag)) return o;
+    return scenes_.persistentScene().findWithTag(tag);
+}
+
+GameObject* Engine::find(std::string_view name) {
+    if (GameObject* o = scenes_.activeScene().find(name)) return o;
+    return scenes_.persistentScene().find(name);
+}
+
+void Engine::forEachStarted(void (Component::*hook)()) {
+    auto call = [hook](Component& c) { (c.*hook)(); };
+    scenes_.persistentScene().forEachStarted(call);
+    scenes_.activeScene().forEachStarted(call);
+}
+
+void Engine::runStarts() {
+    scenes_.persistentScene().runStarts();
+    scenes_.activeScene().runStarts();
+}
+
+void Engine::applicationPause(bool paused) {
+    if (paused) input_.releaseAll();
+    auto call = [paused](Component& c) { c.onApplicationPause(paused); };
+    scenes_.persistentScene().forEachEnabled(call);
+    scenes_.activeScene().forEachEnabled(call);
+}
+
+void Engine::frame() {
+    if (config_.headless) {
+        frame(Time::kHeadlessDelta);
+        return;
+    }
+    const unsigned long long now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const float delta = lastTicks_ == 0 ? Time::kHeadlessDelta
+                                        : static_cast<float>(static_cast<double>(now - lastTicks_) / frequency);
+    lastTicks_ = now;
+    frame(delta);
+}
+
+void Engine::frame(float realDelta) {
+    time_.beginFrame(realDelta);
+    input_.beginFrame();
+    graphics_->pollEvents();
+    if (inputFeeder_) inputFeeder_(input_);
+    scenes_.completePendingAtFrameStart();
+    ui_->dispatch(input_);
+    runStarts();
+
+    const int steps = time_.takeFixedSteps();
+    for (int i = 0; i < steps; ++i) {
+        time_.setInFixedStep(true);
+        forEachStarted(&Component::fixedUpdate);
+        physics_->step(Time::kFixedStep);
+        time_.setInFixedStep(false);
+    }
+
+    forEachStarted(&Component::update);
+    routines_.resumeAfterUpdate();
+    forEachStarted(&Component::lateUpdate);
+
+    if (graphics_->rendering()) graphics_->render();
+    gui_->beginFrame();
+    forEachStarted(&Component::onGui);
+    gui_->endFrame();
+    if (graphics_->rendering()) graphics_->present();
+
+    forEachStarted(&Component::endOfFrame);
+    routines_.resumeAtEndOfFrame();
+
+    scenes_.persistentScene().flushDestroyed();
+    scenes_.activeScene().flushDestroyed();
+    scenes_.completePendingAtFrameEnd();
+}
+
+void Engine::run() {
+    while (!quit_) frame();
+}
+
+} // namespace engine

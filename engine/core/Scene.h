@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Component;
+class Transform;
+
+/// The objects of one loaded scene. A scene is first built (objects and components created, no
+/// hook called), then goes live: every object is woken in creation order. Objects created in a
+/// live scene are woken at once.
+class Scene {
+public:
+    Scene(Engine& engine, int buildIndex, std::string name);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    Engine& engine() const { return *engine_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return name_; }
+    bool live() const { return live_; }
+
+    GameObject& createObject(std::string name, Transform* parent = nullptr);
+    /// Marks the object and its children for destruction at the end of the frame.
+    void destroy(GameObject& object);
+
+    /// First active object with this exact tag, in creation order.
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    /// First object (active or not) with this name.
+    GameObject* find(std::string_view name) const;
+
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+
+    // --- driven by the engine ---
+    /// Wakes every object (awake, then onEnable) in creation order.
+    void goLive();
+    /// Calls `hook` on every started, enabled component of every active object. Objects and
+    /// components added while it runs are visited once they have started.
+    void forEachStarted(const std::function<void(Component&)>& hook);
+    /// Like forEachStarted, for every enabled component whether it has started or not.
+    void forEachEnabled(const std::function<void(Component&)>& hook);
+    /// Calls start on components that are due.
+    void runStarts();
+    /// Tears down objects marked for destruction.
+    void flushDestroyed();
+    /// Tears down every object (scene unload).
+    void destroyAll();
+    /// Moves a top-level object and its children into `target` (survivors of scene loads).
+    void moveTo(GameObject& root, Scene& target);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void queueStart(Component& component);
+    void tearDown(GameObject& object);
+
+    Engine* engine_;
+    int buildIndex_;
+    std::string name_;
+    bool live_ = false;
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<Component*> pendingStart_;
+    bool destroyPending_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,160 @@
+#include "engine/headless/Runner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr long kDefaultFrames = 60;
+
+bool isIndex(const std::string& s) {
+    return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+/// Feeds one frame's script events into the input. Fingers are numbered per pressed name.
+class EventFeeder {
+public:
+    EventFeeder(Engine& engine, const Script& script) : engine_(engine), script_(script) {}
+
+    void feed(Input& input, long frame) {
+        while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
+            if (!apply(input, script_.events[next_])) return;
+            ++next_;
+        }
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    bool apply(Input& input, const ScriptEvent& e) {
+        using Kind = ScriptEvent::Kind;
+        if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
+            if (!input.keyEvent(e.target, e.kind == Kind::KeyDown)) {
+                error_ = "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";
+                return false;
+            }
+            return true;
+        }
+        const auto position = locate(e);
+        if (!position) return false;
+        if (e.kind == Kind::Press || e.kind == Kind::Click) {
+            const long finger = nextFinger_++;
+            input.pointerDown(finger, *position);
+            if (e.kind == Kind::Click) {
+                input.pointerUp(finger, *position);
+            } else {
+                fingers_[e.target] = finger;
+            }
+        } else if (auto it = fingers_.find(e.target); it != fingers_.end()) {
+            input.pointerUp(it->second, *position);
+            fingers_.erase(it);
+        }
+        return true;
+    }
+
+    std::optional<glm::vec2> locate(const ScriptEvent& e) {
+        GameObject* object = engine_.find(e.target);
+        if (!object) {
+            error_ = "frame " + std::to_string(e.frame) + ": unknown interface name '" + e.target + "'";
+            return std::nullopt;
+        }
+        auto centre = engine_.ui().screenCenterOf(*object);
+        if (!centre) {
+            error_ = "frame " + std::to_string(e.frame) + ": '" + e.target + "' is not an interface element";
+        }
+        return centre;
+    }
+
+    Engine& engine_;
+    const Script& script_;
+    std::size_t next_ = 0;
+    long nextFinger_ = 1;
+    std::map<std::string, long> fingers_;
+    std::string error_;
+};
+
+} // namespace
+
+bool loadSceneBySpec(Engine& engine, const std::string& spec) {
+    auto entry = isIndex(spec) ? engine.scenes().findEntry(std::stoi(spec)) : engine.scenes().findEntry(spec);
+    if (!entry) {
+        engine.log().error("cannot load scene " + spec + ": no such scene");
+        return false;
+    }
+    return engine.scenes().loadNow(*entry);
+}
+
+RunResult runScript(Engine& engine, const Script& script) {
+    RunResult result;
+    if (script.scene && !loadSceneBySpec(engine, *script.scene)) {
+        result.exitCode = kRunBadInput;
+        result.message = "unknown or broken scene '" + *script.scene + "'";
+        return result;
+    }
+    if (script.stopWhen && !engine.state().hasCondition(*script.stopWhen)) {
+        result.exitCode = kRunBadInput;
+        result.message = "unknown stop condition '" + *script.stopWhen + "'";
+        return result;
+    }
+    const long limit = script.frames.value_or(kDefaultFrames);
+    EventFeeder feeder(engine, script);
+    long frame = 0;
+    engine.setInputFeeder([&](Input& input) { feeder.feed(input, frame); });
+    bool reached = false;
+    for (; frame < limit && !engine.quitRequested(); ++frame) {
+        engine.frame();
+        if (!feeder.error().empty()) {
+            result.exitCode = kRunBadInput;
+            result.message = feeder.error();
+            ++frame;
+            break;
+        }
+        if (script.stopWhen && engine.state().condition(*script.stopWhen).value_or(false)) {
+            reached = true;
+            ++frame;
+            break;
+        }
+    }
+    engine.setInputFeeder(nullptr);
+    result.frames = frame;
+    if (result.exitCode == kRunOk && script.stopWhen && !reached) {
+        result.exitCode = kRunNotReached;
+        result.message = "\"" + *script.stopWhen + "\" not reached within " + std::to_string(limit) + " frames";
+    }
+    return result;
+}
+
+nlohmann::json dumpState(Engine& engine) {
+    using nlohmann::json;
+    json out;
+    out["frame"] = engine.time().frameCount();
+    out["scene"] = {{"index", engine.scenes().activeBuildIndex()}, {"name", engine.scenes().activeName()}};
+    out["time_scale"] = engine.time().timeScale();
+    out["game_time"] = engine.time().time();
+    json objects = json::array();
+    for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().persistentScene()}) {
+        for (const auto& o : scene->objects()) {
+            const glm::vec3 p = o->transform().position();
+            objects.push_back({{"name", o->name()},
+                               {"tag", o->tag()},
+                               {"active", o->activeInHierarchy()},
+                               {"position", {p.x, p.y, p.z}}});
+        }
+    }
+    out["objects"] = std::move(objects);
+    out["state"] = engine.state().snapshot();
+    json prefs = json::object();
+    for (const auto& [key, value] : engine.prefs().all()) prefs[key] = value;
+    out["prefs"] = std::move(prefs);
+    out["log"] = engine.log().lines();
+    return out;
+}
+
+} // namespace engine

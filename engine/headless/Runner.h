@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/headless/Script.h"
+
+namespace engine {
+
+class Engine;
+
+/// Exit codes of a headless run.
+enum RunExit : int {
+    kRunOk = 0,
+    kRunBadInput = 2,     ///< bad script, unknown scene, unknown interface name
+    kRunNotReached = 3,   ///< the stop condition did not come true within the frame limit
+};
+
+struct RunResult {
+    int exitCode = kRunOk;
+    std::string message; ///< why the run failed; empty on success
+    long frames = 0;     ///< frames run
+};
+
+/// Loads the script's scene (a build index or a name) and runs it frame by frame, feeding the
+/// script's events at their frames, until the frame limit or the stop condition.
+RunResult runScript(Engine& engine, const Script& script);
+
+/// The state of the run as JSON: frame, scene, time scale, game time, every object, the
+/// class-wide game state, the preferences and the log.
+nlohmann::json dumpState(Engine& engine);
+
+/// Resolves "3" as build index 3 and anything else as a name. False when there is no such scene.
+bool loadSceneBySpec(Engine& engine, const std::string& spec);
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+
+/// One timed input event of a headless script.
+struct ScriptEvent {
+    enum class Kind { Press, Release, Click, KeyDown, KeyUp };
+    long frame = 0;
+    Kind kind = Kind::Press;
+    std::string target; ///< an interface object's name, or an SDL key name
+};
+
+/// A headless run: which scene, how many frames, when to stop, and the input to feed.
+struct Script {
+    std::optional<std::string> scene;   ///< a build index ("3") or a scene name
+    std::optional<long> frames;
+    std::optional<std::string> stopWhen; ///< a named condition ("win", "lose")
+    std::vector<ScriptEvent> events;     ///< sorted by frame, stable
+};
+
+/// Parses a script. On failure returns nothing and says why in `error`.
+std::optional<Script> parseScript(const nlohmann::json& json, std::string& error);
+std::optional<Script> loadScript(const std::string& file, std::string& error);
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <string>
+
+#include <SDL.h>
+
+namespace engine {
+
+int Input::keycodeFromName(std::string_view name) {
+    const std::string copy(name);
+    const SDL_Keycode code = SDL_GetKeyFromName(copy.c_str());
+    return code == SDLK_UNKNOWN ? 0 : static_cast<int>(code);
+}
+
+bool Input::getKey(std::string_view name) const {
+    const int code = keycodeFromName(name);
+    return code != 0 && held_.contains(code);
+}
+
+bool Input::getKeyDown(std::string_view name) const {
+    const int code = keycodeFromName(name);
+    return code != 0 && wentDown_.contains(code);
+}
+
+bool Input::getKeyUp(std::string_view name) const {
+    const int code = keycodeFromName(name);
+    return code != 0 && wentUp_.contains(code);
+}
+
+void Input::beginFrame() {
+    wentDown_.clear();
+    wentUp_.clear();
+    events_.clear();
+    pointerWentDown_ = false;
+    pointerWentUp_ = false;
+}
+
+void Input::keyEvent(int keycode, bool down) {
+    if (down) {
+        if (held_.insert(keycode).second) wentDown_.insert(keycode);
+    } else if (held_.erase(keycode) > 0) {
+        wentUp_.insert(keycode);
+    }
+}
+
+bool Input::keyEvent(std::string_view name, bool down) {
+    const int code = keycodeFromName(name);
+    if (code == 0) return false;
+    keyEvent(code, down);
+    return true;
+}
+
+void Input::pointerDown(long id, glm::vec2 position) {
+    events_.push_back({id, PointerEvent::Kind::Down, position});
+    if (id != kMouseId) {
+        std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
+        touches_.push_back({id, position});
+    }
+    if (!primaryId_.has_value()) {
+        primaryId_ = {id, true};
+        pointerPosition_ = position;
+        pointerWentDown_ = true;
+    }
+}
+
+void Input::pointerMove(long id, glm::vec2 position) {
+    events_.push_back({id, PointerEvent::Kind::Move, position});
+    for (Touch& t : touches_) {
+        if (t.id == id) t.position = position;
+    }
+    // The mouse position is tracked while no button is held, as a desktop cursor is.
+    if ((primaryId_.has_value() && primaryId_.value == id) || (!primaryId_.has_value() && id == kMouseId)) {
+        pointerPosition_ = position;
+    }
+}
+
+void Input::pointerUp(long id, glm::vec2 position) {
+    events_.push_back({id, PointerEvent::Kind::Up, position});
+    std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
+    if (primaryId_.has_value() && primaryId_.value == id) {
+        pointerPosition_ = position;
+        pointerWentUp_ = true;
+        primaryId_ = {};
+        // The next finger still down becomes the primary pointer.
+        if (!touches_.empty()) {
+            primaryId_ = {touches_.front().id, true};
+            pointerPosition_ = touches_.front().position;
+        }
+    }
+}
+
+void Input::releaseAll() {
+    std::vector<Touch> fingers = touches_;
+    for (const Touch& t : fingers) pointerUp(t.id, t.position);
+    if (primaryId_.has_value()) pointerUp(primaryId_.value, pointerPosition_);
+    std::vector<int> keys(held_.begin(), held_.end());
+    for (int k : keys) keyEvent(k, false);
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+/// A pointer event of this frame, in logical screen pixels (origin top left, y down).
+struct PointerEvent {
+    enum class Kind { Down, Move, Up };
+    long id;        ///< a touch finger's id, or Input::kMouseId
+    Kind kind;
+    glm::vec2 position;
+};
+
+struct Touch {
+    long id;
+    glm::vec2 position;
+};
+
+/// Keyboard, mouse and touch state for the current frame. The window's event pump and the
+/// headless script runner feed it through the same calls.
+class Input {
+public:
+    static constexpr long kMouseId = -1;
+
+    /// Keys by SDL key name ("Left", "Right", "Up", "Space", "Escape", "A", ...).
+    /// Escape doubles as the device's back key. An unknown name reads false.
+    bool getKey(std::string_view name) const;
+    bool getKeyDown(std::string_view name) const;
+    bool getKeyUp(std::string_view name) const;
+
+    /// The primary pointer: the left mouse button, or the first finger on the screen.
+    bool pointerWentDown() const { return pointerWentDown_; }
+    bool pointerHeld() const { return primaryId_.has_value(); }
+    bool pointerWentUp() const { return pointerWentUp_; }
+    glm::vec2 pointerPosition() const { return pointerPosition_; }
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    /// Every pointer event of this frame, in arrival order; the interface system consumes them.
+    const std::vector<PointerEvent>& pointerEvents() const { return events_; }
+
+    // --- fed by the event pump or a script ---
+    void beginFrame();
+    void keyEvent(int keycode, bool down);
+    /// By SDL key name; false when the name is unknown.
+    bool keyEvent(std::string_view name, bool down);
+    void pointerDown(long id, glm::vec2 position);
+    void pointerMove(long id, glm::vec2 position);
+    void pointerUp(long id, glm::vec2 position);
+    /// Lifts every finger and button (focus lost).
+    void releaseAll();
+
+    /// SDL key code for a key name, or 0.
+    static int keycodeFromName(std::string_view name);
+
+private:
+    struct OptionalId {
+        long value = 0;
+        bool set = false;
+        bool has_value() const { return set; }
+    };
+
+    std::unordered_set<int> held_;
+    std::unordered_set<int> wentDown_;
+    std::unordered_set<int> wentUp_;
+    std::vector<Touch> touches_;
+    std::vector<PointerEvent> events_;
+    OptionalId primaryId_;
+    glm::vec2 pointerPosition_{0.0f};
+    bool pointerWentDown_ = false;
+    bool pointerWentUp_ = false;
+};
+
+} // namespace engine
