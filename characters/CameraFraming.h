@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+namespace game {
+
+/// How the camera picks its target in one physics step.
+enum class CameraMode {
+    Hold,  ///< pointer up: the target stays
+    Drag,  ///< pointer held outside the interface: pan
+    Frame, ///< pointer held on an interface element: frame the characters
+};
+
+CameraMode chooseCameraMode(bool pointerHeld, bool selectedOnInterfaceLayer);
+
+/// Characters this far apart (or further) are framed one at a time.
+inline constexpr float kFarApartX = 16.0f;
+inline constexpr float kFarApartY = 5.0f;
+
+/// The framing target: the midpoint of the two characters, or, when they are far apart, the one
+/// that has the controls.
+glm::vec2 framingTarget(glm::vec2 fire, glm::vec2 ice, bool fireHasControls);
+
+/// Clamps each axis to [low, high]; when low exceeds high, high wins.
+glm::vec2 clampToBounds(glm::vec2 target, float lowX, float highX, float lowY, float highY);
+
+/// The follow rate ramps towards 2 by at most 0.03 per frame.
+float rampSmoothing(float smoothing);
+
+/// One follow step: linear interpolation by smoothing × dt, the factor clamped to [0, 1].
+glm::vec3 followStep(glm::vec3 from, glm::vec3 target, float smoothing, float dt);
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "characters/CameraFraming.h"
+
+namespace game {
+namespace {
+
+TEST(CameraFramingTest, ModeFromPointerAndSelection) {
+    EXPECT_EQ(chooseCameraMode(false, false), CameraMode::Hold);
+    EXPECT_EQ(chooseCameraMode(false, true), CameraMode::Hold);
+    EXPECT_EQ(chooseCameraMode(true, false), CameraMode::Drag);
+    EXPECT_EQ(chooseCameraMode(true, true), CameraMode::Frame);
+}
+
+TEST(CameraFramingTest, FramesTheMidpointUnlessFarApart) {
+    struct Case {
+        glm::vec2 fire, ice;
+        bool fireHasControls;
+        glm::vec2 expected;
+    } cases[] = {
+        {{0, 0}, {10, 2}, true, {5, 1}},
+        {{0, 0}, {15.99f, 4.99f}, false, {7.995f, 2.495f}},
+        {{0, 0}, {16, 0}, true, {0, 0}},   // exactly 16 apart is far
+        {{0, 0}, {16, 0}, false, {16, 0}},
+        {{0, 0}, {0, -5}, false, {0, -5}}, // exactly 5 apart in y is far
+        {{3, 7}, {0, 0}, true, {3, 7}},
+    };
+    for (const auto& c : cases) {
+        const glm::vec2 t = framingTarget(c.fire, c.ice, c.fireHasControls);
+        EXPECT_FLOAT_EQ(t.x, c.expected.x);
+        EXPECT_FLOAT_EQ(t.y, c.expected.y);
+    }
+}
+
+TEST(CameraFramingTest, ClampsWithTheHighBoundWinning) {
+    EXPECT_EQ(clampToBounds({-5, 9}, -2, 2, -1, 1), glm::vec2(-2, 1));
+    EXPECT_EQ(clampToBounds({0.5f, 0}, -2, 2, -1, 1), glm::vec2(0.5f, 0));
+    // low above high: the high bound wins on both sides.
+    EXPECT_EQ(clampToBounds({-10, 10}, 5, 3, 4, 1), glm::vec2(3, 1));
+    EXPECT_EQ(clampToBounds({10, -10}, 5, 3, 4, 1), glm::vec2(3, 1));
+}
+
+TEST(CameraFramingTest, SmoothingRampsToTwoAndStays) {
+    float s = 0.5f;
+    int frames = 0;
+    while (s != 2.0f && frames < 1000) {
+        const float next = rampSmoothing(s);
+        EXPECT_LE(next - s, 0.03f + 1e-6f);
+        EXPECT_LE(next, 2.0f);
+        s = next;
+        ++frames;
+    }
+    // 1.5 to go at 0.03 a frame: 50 frames, give or take float rounding.
+    EXPECT_GE(frames, 50);
+    EXPECT_LE(frames, 51);
+    EXPECT_EQ(rampSmoothing(2.0f), 2.0f);
+    EXPECT_FLOAT_EQ(rampSmoothing(5.0f), 4.97f);
+}
+
+TEST(CameraFramingTest, FollowKeepsZWhenTheTargetHasTheCameraZ) {
+    const glm::vec3 cam{0, 0, -10};
+    const glm::vec3 next = followStep(cam, {10, 4, -10}, 2.0f, 0.02f);
+    EXPECT_FLOAT_EQ(next.x, 0.4f);
+    EXPECT_FLOAT_EQ(next.y, 0.16f);
+    EXPECT_EQ(next.z, -10.0f);
+    EXPECT_EQ(followStep(cam, {1, 1, -10}, 100.0f, 0.02f), glm::vec3(1, 1, -10)); // factor clamped to 1
+    EXPECT_EQ(followStep(cam, {1, 1, -10}, -3.0f, 0.02f), cam);                    // and to 0
+}
+
+} // namespace
+} // namespace game
