@@ -1,0 +1,40 @@
+#include "characters/FireController.h"
+
+#include "engine/scenes/Fields.h"
+
+namespace game {
+
+namespace {
+const CharacterRules kFireRules{
+    .hazardTag = "watter",
+    .snowSpeed = 5.0f,
+    .drivenWhenFire = true,
+    .boxRuleOnBegin = false,
+    .endsLevel = true,
+    .idleState = "FireIdle",
+};
+} // namespace
+
+bool FireController::canMove = false;
+bool FireController::canJump = false;
+
+FireController::FireController() : PlayerCharacter(kFireRules) { jumped = true; }
+
+void FireController::describe(engine::Fields<FireController>& f) {
+    f.field("audioJump", &FireController::audioJump)
+        .field("audioDie", &FireController::audioDie)
+        .field("playerSpeed", &FireController::playerSpeed)
+        .field("animBody", &FireController::animBody)
+        .field("animHead", &FireController::animHead)
+        .field("ground", &FireController::ground)
+        .field("body", &FireController::body)
+        .field("head", &FireController::head)
+        .field("sang", &FireController::sang)
+        .field("Go", &FireController::Go)
+        .field("btnA", &FireController::btnA)
+        .field("btnD", &FireController::btnD)
+        .field("btnW", &FireController::btnW)
+        .field("popVic", &FireController::popVic);
+}
+
+} // namespace game

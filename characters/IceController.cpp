@@ -1,0 +1,37 @@
+#include "characters/IceController.h"
+
+#include "engine/scenes/Fields.h"
+
+namespace game {
+
+namespace {
+const CharacterRules kIceRules{
+    .hazardTag = "Fire",
+    .snowSpeed = 1.0f,
+    .drivenWhenFire = false,
+    .boxRuleOnBegin = true,
+    .endsLevel = false,
+    .idleState = "IceIdle",
+};
+} // namespace
+
+bool IceController::canMove = false;
+bool IceController::canJump = false;
+
+IceController::IceController() : PlayerCharacter(kIceRules) { jumped = false; }
+
+void IceController::describe(engine::Fields<IceController>& f) {
+    f.field("playerSpeed", &IceController::playerSpeed)
+        .field("audioJump", &IceController::audioJump)
+        .field("audioDie", &IceController::audioDie)
+        .field("animHead", &IceController::animHead)
+        .field("ground", &IceController::ground)
+        .field("head", &IceController::head)
+        .field("sang", &IceController::sang)
+        .field("Go", &IceController::Go)
+        .field("btnA", &IceController::btnA)
+        .field("btnD", &IceController::btnD)
+        .field("btnW", &IceController::btnW);
+}
+
+} // namespace game

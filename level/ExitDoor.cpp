@@ -1,0 +1,42 @@
+#include "level/ExitDoor.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "level/KCtext.h"
+
+namespace game {
+
+bool OpenDoor::openFire = false;
+bool openDoorIce::openIce = false;
+
+bool OpenDoor::coloursDone(const KCtext& panel) const { return panel.redOK && panel.whiteOK; }
+bool openDoorIce::coloursDone(const KCtext& panel) const { return panel.blueOK && panel.whiteOK; }
+
+// The flags are class-wide and outlive a level: each door clears its own when it is created.
+void ExitDoor::awake() {
+    anim = engine::refTo(gameObject().getComponent<engine::Animator>());
+    openFlag() = false;
+}
+
+void ExitDoor::onTriggerStay(engine::Collider& other) {
+    if (!other.gameObject().compareTag(characterTag_)) return;
+    const KCtext* panel = KCtext::textKC.get();
+    if (!panel || !coloursDone(*panel)) return;
+    if (anim) {
+        anim->setBool("isOpen", true);
+        anim->setBool("isClose", false);
+    }
+    openFlag() = true;
+}
+
+void ExitDoor::onTriggerExit(engine::Collider& other) {
+    if (!other.gameObject().compareTag(characterTag_)) return;
+    if (anim) {
+        anim->setBool("isClose", true);
+        anim->setBool("isOpen", false);
+    }
+    openFlag() = false;
+}
+
+} // namespace game

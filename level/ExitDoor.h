@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Animator;
+} // namespace engine
+
+namespace game {
+
+class KCtext;
+
+/// An exit door: open while its character stands in its trigger area with its diamond colours
+/// done; closed as soon as that character leaves. OpenDoor and openDoorIce are the two doors.
+class ExitDoor : public engine::Component {
+public:
+    engine::Ref<engine::Animator> anim;
+
+    void awake() override;
+    void onTriggerStay(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
+protected:
+    explicit ExitDoor(const char* characterTag) : characterTag_(characterTag) {}
+    /// The class-wide flag that publishes this door's state.
+    virtual bool& openFlag() = 0;
+    /// Both colours this door waits for are done.
+    virtual bool coloursDone(const KCtext& panel) const = 0;
+
+private:
+    const char* characterTag_;
+};
+
+/// The fire character's door: red and white diamonds.
+class OpenDoor : public ExitDoor {
+public:
+    static bool openFire;
+    OpenDoor() : ExitDoor("Player") {}
+
+protected:
+    bool& openFlag() override { return openFire; }
+    bool coloursDone(const KCtext& panel) const override;
+};
+
+/// The ice character's door: blue and white diamonds.
+class openDoorIce : public ExitDoor {
+public:
+    static bool openIce;
+    openDoorIce() : ExitDoor("PlayerIce") {}
+
+protected:
+    bool& openFlag() override { return openIce; }
+    bool coloursDone(const KCtext& panel) const override;
+};
+
+} // namespace game
