@@ -8,8 +8,10 @@ sys.dont_write_bytecode = True  # keep the tools folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import characters  # noqa: E402
+import pickups  # noqa: E402
+import doors  # noqa: E402
 
-MODULES = [characters]
+MODULES = [characters, pickups, doors]
 
 
 def main():

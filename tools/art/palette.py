@@ -81,7 +81,7 @@ GEM_BLUE_LIGHT = "#8fd0ff"
 GEM_RED_DEEP = "#9e0f1c"
 GEM_RED = "#ff3344"
 GEM_RED_LIGHT = "#ff9d8f"
-GEM_WHITE_DEEP = "#8ea4bd"
+GEM_WHITE_DEEP = "#7f96b2"
 GEM_WHITE = "#e6eef7"
 GEM_WHITE_LIGHT = "#ffffff"
 
