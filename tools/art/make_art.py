@@ -10,8 +10,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import characters  # noqa: E402
 import pickups  # noqa: E402
 import doors  # noqa: E402
+import tileset  # noqa: E402
 
-MODULES = [characters, pickups, doors]
+MODULES = [characters, pickups, doors, tileset]
 
 
 def main():

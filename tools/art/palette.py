@@ -32,7 +32,7 @@ STONE_DARK = "#3d342d"
 STONE_SHADOW = "#574a3f"
 STONE_MID = "#7a6a5a"
 STONE_LIGHT = "#9d8b77"
-STONE_HIGH = "#c4b39c"
+STONE_HIGH = "#d6c6aa"
 STONE_CAP = "#b0a08a"       # the carved top lip of walkable stone
 
 # Background wall: the stone colours pushed darker and greyer so the foreground reads.

@@ -30,6 +30,7 @@ class Svg:
         self._root = []
         self._stack = [self._root]
         self._next_id = 0
+        self._paints = {}
 
     # --- paint servers -------------------------------------------------------------------
     def _stops(self, stops):
@@ -41,25 +42,24 @@ class Svg:
             out.append(f'<stop offset="{num(offset)}" stop-color="{color}"{extra}/>')
         return "".join(out)
 
-    def _new_id(self, prefix):
-        self._next_id += 1
-        return f"{prefix}{self._next_id}"
+    def _paint(self, prefix, template):
+        """Adds a gradient once; an identical one asked for again is shared."""
+        if template not in self._paints:
+            self._next_id += 1
+            gid = f"{prefix}{self._next_id}"
+            self._paints[template] = gid
+            self._defs.append(template.replace("@ID@", gid))
+        return f"url(#{self._paints[template]})"
 
     def linear(self, x1, y1, x2, y2, stops):
         """A gradient along (x1,y1)->(x2,y2) in the user space of the shape that uses it."""
-        gid = self._new_id("l")
-        self._defs.append(
-            f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{num(x1)}" '
-            f'y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}">{self._stops(stops)}</linearGradient>')
-        return f"url(#{gid})"
+        return self._paint("l", f'<linearGradient id="@ID@" gradientUnits="userSpaceOnUse" x1="{num(x1)}" '
+                                f'y1="{num(y1)}" x2="{num(x2)}" y2="{num(y2)}">{self._stops(stops)}</linearGradient>')
 
     def radial(self, cx, cy, r, stops):
         """A radial gradient centred on (cx,cy); no focal point (the loader ignores it)."""
-        gid = self._new_id("r")
-        self._defs.append(
-            f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{num(cx)}" '
-            f'cy="{num(cy)}" r="{num(r)}">{self._stops(stops)}</radialGradient>')
-        return f"url(#{gid})"
+        return self._paint("r", f'<radialGradient id="@ID@" gradientUnits="userSpaceOnUse" cx="{num(cx)}" '
+                                f'cy="{num(cy)}" r="{num(r)}">{self._stops(stops)}</radialGradient>')
 
     # --- elements ------------------------------------------------------------------------
     def element(self, tag, **attrs):
@@ -162,3 +162,34 @@ def sparkle_path(cx, cy, r, waist=0.22):
             f"Q{num(cx + w)} {num(cy + w)} {num(cx)} {num(cy + r)} "
             f"Q{num(cx - w)} {num(cy + w)} {num(cx - r)} {num(cy)} "
             f"Q{num(cx - w)} {num(cy - w)} {num(cx)} {num(cy - r)} Z")
+
+
+def clip_polygon(subject, clip):
+    """The part of polygon `subject` inside the convex polygon `clip` (Sutherland-Hodgman)."""
+    def area2(poly):
+        return sum(poly[i][0] * poly[(i + 1) % len(poly)][1] - poly[(i + 1) % len(poly)][0] * poly[i][1]
+                   for i in range(len(poly)))
+    orient = 1.0 if area2(clip) > 0 else -1.0
+    out = list(subject)
+    for i in range(len(clip)):
+        if not out:
+            break
+        ax, ay = clip[i]
+        bx, by = clip[(i + 1) % len(clip)]
+
+        def side(p):
+            return orient * ((bx - ax) * (p[1] - ay) - (by - ay) * (p[0] - ax))
+
+        src, out = out, []
+        for j in range(len(src)):
+            p, q = src[j], src[(j + 1) % len(src)]
+            sp, sq = side(p), side(q)
+            if sp >= 0:
+                out.append(p)
+            if (sp >= 0) != (sq >= 0):
+                t = sp / (sp - sq)
+                out.append((p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t))
+    # Drop slivers: fewer than three corners or no area left.
+    if len(out) < 3 or abs(area2(out)) < 0.01:
+        return []
+    return out
