@@ -11,8 +11,10 @@ import characters  # noqa: E402
 import pickups  # noqa: E402
 import doors  # noqa: E402
 import tileset  # noqa: E402
+import hazards  # noqa: E402
+import backdrop  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop]
 
 
 def main():

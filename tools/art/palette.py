@@ -56,8 +56,8 @@ LAVA_GLOW = "#ffcf4f"
 # Black pool: near-black purple with a sheen.
 TAR_DEEP = "#120c17"
 TAR = "#1e1426"
-TAR_LIGHT = "#35263f"
-TAR_SHEEN = "#8c6fb0"
+TAR_LIGHT = "#47335a"
+TAR_SHEEN = "#a287cc"
 
 # Snow and frozen water.
 SNOW = "#ffffff"
