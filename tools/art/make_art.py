@@ -13,8 +13,9 @@ import doors  # noqa: E402
 import tileset  # noqa: E402
 import hazards  # noqa: E402
 import backdrop  # noqa: E402
+import ui  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui]
 
 
 def main():
