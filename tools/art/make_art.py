@@ -14,8 +14,9 @@ import tileset  # noqa: E402
 import hazards  # noqa: E402
 import backdrop  # noqa: E402
 import ui  # noqa: E402
+import mechanisms  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms]
 
 
 def main():
