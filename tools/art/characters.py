@@ -139,7 +139,8 @@ def ice_head(glint=False, jump=False):
     # Feet and arm nubs peek out from behind the block.
     for fx in (21, 43):
         svg.ellipse(fx, 76.5, 6.5, 3, fill=P.ICE_DEEP, stroke=P.ICE_OUTLINE, stroke_width=1.2)
-    for ax, tilt in ((5, 18), (59, -18)):
+    # Arm nubs: at the sides, or thrown up when jumping.
+    for ax, tilt in ((5, 140 if jump else 18), (59, -140 if jump else -18)):
         with svg.group(f"rotate({tilt} {ax} 50)"):
             svg.ellipse(ax, 53, 3.4, 6, fill=P.ICE_CYAN, stroke=P.ICE_OUTLINE, stroke_width=1.2)
     ice_crown(svg, glint)
