@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Synthesises every sound of the game with sox from oscillators and noise alone (no recordings)
-# and writes them as OGG Vorbis into assets/sounds/. Run it again after changing a recipe; the
-# output is the same on every run apart from the Ogg stream serial numbers.
+# and writes them as OGG Vorbis into assets/sounds/. Run it again after changing a recipe; sox
+# runs in its repeatable mode (-R), so an unchanged recipe gives byte-identical files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
