@@ -178,7 +178,8 @@ GuiRect Gui::beginWindow(int id, const GuiRect& rect, std::string_view title) {
                              ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                              ImGuiWindowFlags_NoScrollWithMouse;
     if (title.empty()) flags |= ImGuiWindowFlags_NoTitleBar;
-    const std::string name = std::string(title) + "##window" + std::to_string(id);
+    // "###": the window stays the same window when its title changes.
+    const std::string name = std::string(title) + "###window" + std::to_string(id);
     ImGui::Begin(name.c_str(), nullptr, flags);
     open_.push_back(Open::Window);
     widgetCounts_.push_back(0);

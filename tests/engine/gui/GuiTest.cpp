@@ -86,9 +86,10 @@ TEST_F(GuiTest, MeasuresTheWidestLineAndTheWrappedHeight) {
 
 TEST_F(GuiTest, DraggingAWindowMovesItsRectangle) {
     GuiRect rect{100, 100, 300, 200};
+    std::string title;
     bool clicked = false;
     probe_->draw = [&](Gui& g) {
-        rect = g.beginWindow(100, rect);
+        rect = g.beginWindow(100, rect, title);
         clicked |= g.button({250, 0, 50, 40}, "X");
         g.label({0, 50, 300, 150}, "a label is no handle of its own");
         g.endWindow();
@@ -118,9 +119,12 @@ TEST_F(GuiTest, DraggingAWindowMovesItsRectangle) {
     EXPECT_TRUE(clicked);
     EXPECT_EQ(rect, (GuiRect{150, 130, 300, 200}));
 
-    // The caller may still place it.
+    // The caller may still place it, and giving it a title does not make it another window.
     rect = {10, 20, 300, 200};
     frames(1);
+    EXPECT_EQ(rect, (GuiRect{10, 20, 300, 200}));
+    title = "Log";
+    frames(2);
     EXPECT_EQ(rect, (GuiRect{10, 20, 300, 200}));
 }
 
