@@ -1,0 +1,122 @@
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+#include <glm/common.hpp>
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color sdlColor(glm::vec4 c) { return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+bool near(float a, float b) { return std::abs(a - b) < 0.01f; }
+
+/// Upright: edges 0-1 and 2-3 horizontal, 1-2 and 3-0 vertical.
+bool upright(const Quad& q) {
+    return near(q.position[0].y, q.position[1].y) && near(q.position[2].y, q.position[3].y) &&
+           near(q.position[1].x, q.position[2].x) && near(q.position[3].x, q.position[0].x);
+}
+
+SDL_Rect boundsOf(const PixelRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.min.x));
+    const int y0 = static_cast<int>(std::floor(r.min.y));
+    const int x1 = static_cast<int>(std::ceil(r.max.x));
+    const int y1 = static_cast<int>(std::ceil(r.max.y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
+    : renderer_(renderer), textures_(&textures), texts_(&texts) {}
+
+void Painter::clear(glm::vec4 color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    const glm::vec2 size = box_.logicalSize * box_.scale;
+    const SDL_FRect screen{box_.offset.x, box_.offset.y, size.x, size.y};
+    SDL_RenderFillRectF(renderer_, &screen);
+}
+
+void Painter::setClip(std::optional<PixelRect> rect) {
+    PixelRect screen{box_.offset, box_.offset + box_.logicalSize * box_.scale};
+    if (rect) {
+        screen.min = glm::max(screen.min, rect->min);
+        screen.max = glm::min(screen.max, rect->max);
+    }
+    const SDL_Rect clip = boundsOf(screen);
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 color) {
+    if (color.a <= 0.0f) return;
+    if (!upright(q)) {
+        geometry(texture, q, color);
+        return;
+    }
+    const glm::vec2 lo = glm::min(glm::min(q.position[0], q.position[1]), glm::min(q.position[2], q.position[3]));
+    const glm::vec2 hi = glm::max(glm::max(q.position[0], q.position[1]), glm::max(q.position[2], q.position[3]));
+    const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+    const SDL_Color c = sdlColor(color);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    // Texels covered: the uv box; the image is mirrored where uv runs against the screen axes.
+    const glm::vec2 uvLo = glm::min(q.uv[0], q.uv[2]);
+    const glm::vec2 uvHi = glm::max(q.uv[0], q.uv[2]);
+    const glm::vec2 ts(texture.size);
+    SDL_Rect src{static_cast<int>(std::lround(uvLo.x * ts.x)), static_cast<int>(std::lround(uvLo.y * ts.y)), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(uvHi.x * ts.x)) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(uvHi.y * ts.y)) - src.y);
+    int flip = SDL_FLIP_NONE;
+    if ((q.position[1].x - q.position[0].x) * (q.uv[1].x - q.uv[0].x) < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
+    if ((q.position[3].y - q.position[0].y) * (q.uv[3].y - q.uv[0].y) < 0.0f) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture.texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Painter::geometry(const TextureView& texture, const Quad& q, glm::vec4 color) {
+    const SDL_Color c = sdlColor(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = SDL_FPoint{q.position[i].x, q.position[i].y};
+        v[i].color = c;
+        v[i].tex_coord = SDL_FPoint{q.uv[i].x, q.uv[i].y};
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture) {
+        SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture.texture, v, 4, kIndices, 6);
+}
+
+void Painter::drawTriangles(const std::vector<ColorVertex>& vertices, const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    std::vector<SDL_Vertex> v(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        v[i].position = SDL_FPoint{vertices[i].position.x, vertices[i].position.y};
+        v[i].color = sdlColor(vertices[i].color);
+        v[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
+    }
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+} // namespace engine
