@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace engine {
 
@@ -13,14 +15,6 @@ namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color sdlColor(glm::vec4 c) { return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-
-bool near(float a, float b) { return std::abs(a - b) < 0.01f; }
-
-/// Upright: edges 0-1 and 2-3 horizontal, 1-2 and 3-0 vertical.
-bool upright(const Quad& q) {
-    return near(q.position[0].y, q.position[1].y) && near(q.position[2].y, q.position[3].y) &&
-           near(q.position[1].x, q.position[2].x) && near(q.position[3].x, q.position[0].x);
-}
 
 SDL_Rect boundsOf(const PixelRect& r) {
     const int x0 = static_cast<int>(std::floor(r.min.x));
@@ -59,22 +53,35 @@ void Painter::setClip(std::optional<PixelRect> rect) {
 
 void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 color) {
     if (color.a <= 0.0f) return;
-    if (!upright(q)) {
+    const glm::vec2 e1 = q.position[1] - q.position[0]; // along the image's u
+    const glm::vec2 e3 = q.position[3] - q.position[0]; // along the image's v
+    const float w = glm::length(e1);
+    const float h = glm::length(e3);
+    if (w < 1e-3f || h < 1e-3f) return;
+    // Sheared quads (a turned child of a non-uniformly scaled parent) need the geometry path.
+    if (std::abs(glm::dot(e1, e3)) > 0.01f * w * h) {
         geometry(texture, q, color);
         return;
     }
-    const glm::vec2 lo = glm::min(glm::min(q.position[0], q.position[1]), glm::min(q.position[2], q.position[3]));
-    const glm::vec2 hi = glm::max(glm::max(q.position[0], q.position[1]), glm::max(q.position[2], q.position[3]));
-    const SDL_FRect dst{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-    if (dst.w <= 0.0f || dst.h <= 0.0f) return;
+    // A rectangle: a copy turned by the angle of its u edge (clockwise on screen, y down).
+    float angle = std::atan2(e1.y, e1.x);
+    const float e3Across = -std::sin(angle) * e3.x + std::cos(angle) * e3.y;
+    float degrees = glm::degrees(angle);
+    if (std::abs(degrees) < 0.01f) degrees = 0.0f;
+    const glm::vec2 centre = (q.position[0] + q.position[2]) * 0.5f;
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     const SDL_Color c = sdlColor(color);
     if (!texture) {
+        if (degrees != 0.0f) {
+            geometry(texture, q, color);
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    // Texels covered: the uv box; the image is mirrored where uv runs against the screen axes.
+    // Texels covered: the uv box; the image is mirrored where uv runs against the edges.
     const glm::vec2 uvLo = glm::min(q.uv[0], q.uv[2]);
     const glm::vec2 uvHi = glm::max(q.uv[0], q.uv[2]);
     const glm::vec2 ts(texture.size);
@@ -82,11 +89,12 @@ void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 colo
     src.w = std::max(1, static_cast<int>(std::lround(uvHi.x * ts.x)) - src.x);
     src.h = std::max(1, static_cast<int>(std::lround(uvHi.y * ts.y)) - src.y);
     int flip = SDL_FLIP_NONE;
-    if ((q.position[1].x - q.position[0].x) * (q.uv[1].x - q.uv[0].x) < 0.0f) flip |= SDL_FLIP_HORIZONTAL;
-    if ((q.position[3].y - q.position[0].y) * (q.uv[3].y - q.uv[0].y) < 0.0f) flip |= SDL_FLIP_VERTICAL;
+    if (q.uv[1].x < q.uv[0].x) flip |= SDL_FLIP_HORIZONTAL;
+    if (e3Across * (q.uv[3].y - q.uv[0].y) < 0.0f) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture.texture, c.a);
-    SDL_RenderCopyExF(renderer_, texture.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, texture.texture, &src, &dst, static_cast<double>(degrees), nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::geometry(const TextureView& texture, const Quad& q, glm::vec4 color) {

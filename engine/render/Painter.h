@@ -33,8 +33,9 @@ struct PixelRect {
     glm::vec2 max{0.0f};
 };
 
-/// Draws into one SDL renderer. Upright quads go through the renderer's copy path (fast in the
-/// software renderer); turned ones through its geometry path.
+/// Draws into one SDL renderer. Rectangles, upright or turned, go through the renderer's copy
+/// path (fast in the software renderer, and exact for quarter turns); only sheared quads and
+/// turned solid ones through its geometry path.
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
