@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ inline std::vector<unsigned char> solidSvg(const std::string& fill, int w = 64, 
                           std::to_string(h) + "'><rect width='" + std::to_string(w) + "' height='" +
                           std::to_string(h) + "' fill='" + fill + "'/></svg>";
     return {s.begin(), s.end()};
+}
+
+/// *p, failing the test loudly when p is null.
+template <class T>
+T& must(T* p) {
+    if (!p) throw std::logic_error("expected an object");
+    return *p;
 }
 
 struct Rgba {

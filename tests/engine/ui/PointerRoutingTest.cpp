@@ -153,7 +153,7 @@ TEST_F(PointerRoutingTest, DraggingAListByItsButtonScrollsWithoutClicking) {
     engine::ScrollView& list = engine::createScrollView(scene(), "List", canvas.transform(),
                                                         engine::anchoredAt({0.5f, 0.5f}, {300, 300}), {0, 0},
                                                         {300, 900});
-    engine::Transform& content = list.content->transform();
+    engine::Transform& content = testing_support::must(list.content.get()).transform();
     Button& item = button("Item", 150, 150, &content);      // in content space: (150, -150) from its top left
     item.gameObject().getComponent<engine::RectTransform>()->setAnchoredPosition({150, -150});
     Button& hidden = button("Hidden", 150, 750, &content);  // below the visible area
@@ -172,7 +172,7 @@ TEST_F(PointerRoutingTest, DraggingAListByItsButtonScrollsWithoutClicking) {
     EXPECT_FALSE(itemProbe.held) << "a drag lets go of the button";
     frame([&](engine::Input& in) { in.pointerUp(1, itemCentre + glm::vec2(0, -230)); });
     EXPECT_EQ(clicks, 0);
-    EXPECT_NEAR(list.content->anchoredPosition().y, 230.0f, 1e-3f);
+    EXPECT_NEAR(testing_support::must(list.content.get()).anchoredPosition().y, 230.0f, 1e-3f);
 
     // It cannot be pulled past its end: 900 tall in a 300 view scrolls at most 600.
     frame([](engine::Input& in) {
@@ -181,13 +181,13 @@ TEST_F(PointerRoutingTest, DraggingAListByItsButtonScrollsWithoutClicking) {
         in.pointerMove(2, {640, -900});
         in.pointerUp(2, {640, -900});
     });
-    EXPECT_NEAR(list.content->anchoredPosition().y, 600.0f, 1e-3f);
+    EXPECT_NEAR(testing_support::must(list.content.get()).anchoredPosition().y, 600.0f, 1e-3f);
     // The wheel scrolls it back up.
     frame([](engine::Input& in) {
         in.pointerMove(engine::Input::kMouseId, {640, 360});
         in.addWheel({0, 2});
     });
-    EXPECT_NEAR(list.content->anchoredPosition().y, 600.0f - 2 * list.wheelStep, 1e-3f);
+    EXPECT_NEAR(testing_support::must(list.content.get()).anchoredPosition().y, 600.0f - 2 * list.wheelStep, 1e-3f);
 }
 
 TEST(ScrollCorrection, KeepsContentCoveringTheViewOrRestingByItsPivot) {
