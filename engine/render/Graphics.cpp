@@ -105,11 +105,15 @@ bool Graphics::open(const DisplayConfig& config) {
         return false;
     }
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(d.renderer, &info) == 0) {
-        d.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        log.info(std::string("renderer: ") + info.name + (d.vsync ? ", vsync" : ""));
+    if (SDL_GetRendererInfo(d.renderer, &info) != 0) {
+        info.flags = d.target ? SDL_RENDERER_SOFTWARE : 0;
+        info.name = "unknown";
     }
-    d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log);
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer reports vsync but never waits for it.
+    d.vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log.info(std::string("renderer: ") + info.name + (d.vsync ? " (vsync)" : " (frame cap)"));
+    d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log, software);
     d.texts = std::make_unique<TextCache>(d.renderer, engine_->assetPath(kFont), log);
     d.painter = std::make_unique<Painter>(d.renderer, *d.textures, *d.texts);
     return true;
@@ -158,6 +162,7 @@ void Graphics::render() {
     }
     engine_->ui().draw(painter);
     SDL_RenderSetClipRect(d.renderer, nullptr);
+    d.textures->trim();
 }
 
 void Graphics::present() {

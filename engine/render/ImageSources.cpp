@@ -45,6 +45,11 @@ const std::vector<unsigned char>* ImageSources::bytes(const std::string& key) {
     return &(bytes_[key] = std::move(data));
 }
 
+void ImageSources::markBroken(const std::string& key) {
+    missing_.insert(key);
+    bytes_.erase(key);
+}
+
 bool ImageSources::isSvg(const std::vector<unsigned char>& bytes) {
     // SVG is text: look for the root element near the start, past any XML prolog or comments.
     const std::size_t n = std::min<std::size_t>(bytes.size(), 4096);
@@ -84,8 +89,7 @@ std::optional<glm::ivec2> ImageSources::naturalSize(const std::string& key) {
     SDL_Surface* surface = decode(*data, 0, 0, error);
     if (!surface) {
         log_->error("image '" + key + "' cannot be read: " + error);
-        missing_.insert(key);
-        bytes_.erase(key);
+        markBroken(key);
         return std::nullopt;
     }
     const glm::ivec2 size{surface->w, surface->h};

@@ -30,6 +30,8 @@ public:
     void add(const std::string& key, std::vector<unsigned char> bytes);
     /// nullptr when the image is missing.
     const std::vector<unsigned char>* bytes(const std::string& key);
+    /// Treats an image whose bytes turned out not to decode as missing from now on.
+    void markBroken(const std::string& key);
     /// Bumped whenever `add` replaces an image, so renderers drop textures made from the old bytes.
     unsigned generation(const std::string& key) const;
 

@@ -31,12 +31,23 @@ Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& text
 
 void Painter::clear(glm::vec4 color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Color c = sdlColor(color);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const glm::vec2 size = box_.logicalSize * box_.scale;
+    const bool bars = box_.offset.x >= 0.5f || box_.offset.y >= 0.5f || size.x + 0.5f < static_cast<float>(w) ||
+                      size.y + 0.5f < static_cast<float>(h);
+    if (!bars) {
+        // The logical screen fills the output: one fill does.
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Color c = sdlColor(color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    const glm::vec2 size = box_.logicalSize * box_.scale;
     const SDL_FRect screen{box_.offset.x, box_.offset.y, size.x, size.y};
     SDL_RenderFillRectF(renderer_, &screen);
 }
@@ -69,7 +80,11 @@ void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 colo
     float degrees = glm::degrees(angle);
     if (std::abs(degrees) < 0.01f) degrees = 0.0f;
     const glm::vec2 centre = (q.position[0] + q.position[2]) * 0.5f;
-    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (textures_->exactSizes() && degrees == 0.0f) {
+        // Whole pixels of the size the texture was made for: the software copy is then 1:1.
+        dst = SDL_FRect{std::round(dst.x), std::round(dst.y), std::round(w), std::round(h)};
+    }
     const SDL_Color c = sdlColor(color);
     if (!texture) {
         if (degrees != 0.0f) {
@@ -93,6 +108,9 @@ void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 colo
     if (e3Across * (q.uv[3].y - q.uv[0].y) < 0.0f) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture.texture, c.a);
+    // An image without transparency drawn fully opaque is copied, not blended.
+    SDL_SetTextureBlendMode(texture.texture,
+                            texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture.texture, &src, &dst, static_cast<double>(degrees), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -110,6 +128,7 @@ void Painter::geometry(const TextureView& texture, const Quad& q, glm::vec4 colo
     if (texture) {
         SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture.texture, 255);
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
     }
     SDL_RenderGeometry(renderer_, texture.texture, v, 4, kIndices, 6);
 }

@@ -47,6 +47,24 @@ TEST_F(TextureCacheTest, SvgIsRasterisedOncePerSizeBucketAtItsOwnProportions) {
     EXPECT_EQ(cache.size(), 2u);
 }
 
+TEST_F(TextureCacheTest, ExactSizesFitTheDrawnPixelsAndAreDroppedWhenUnused) {
+    engine::TextureCache exact{e->graphics().sdlRenderer(), sources, e->log(), true};
+    sources.add("square", testing_support::solidSvg("#ff8800", 64, 64));
+    // Stretched out of its proportions, the image still comes at the drawn size.
+    EXPECT_EQ(exact.get("square", {90.4f, 43.6f}).size, glm::ivec2(90, 44));
+    EXPECT_EQ(exact.get("square", {51.0f, 51.0f}).size, glm::ivec2(51, 51));
+    EXPECT_EQ(exact.size(), 2u);
+    for (int frame = 0; frame < 200; ++frame) {
+        exact.get("square", {51.0f, 51.0f});
+        exact.trim();
+    }
+    for (int frame = 0; frame < 200; ++frame) exact.trim();
+    EXPECT_EQ(exact.size(), 1u); // only the size still drawn is kept
+    exact.get("square", {51.0f, 51.0f});
+    for (int frame = 0; frame < 400; ++frame) exact.trim();
+    EXPECT_EQ(exact.size(), 0u);
+}
+
 TEST_F(TextureCacheTest, ReplacingAnAddedImageDropsItsOldTexture) {
     sources.add("icon", testing_support::solidSvg("#ff0000", 32, 32));
     const engine::TextureView first = cache.get("icon", {32, 32});
