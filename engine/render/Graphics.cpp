@@ -88,6 +88,10 @@ bool Graphics::open(const DisplayConfig& config) {
             return false;
         }
         SDL_SetWindowMinimumSize(d.window, 320, 180);
+        // A software renderer presents straight to the window's own framebuffer; SDL would otherwise
+        // route it through an OpenGL texture, software-emulated on machines without a GPU. SDL makes
+        // this choice once, so it is set before any renderer is tried.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         if (!config_.software) {
             d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!d.renderer) log.info(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
