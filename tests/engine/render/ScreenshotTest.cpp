@@ -21,7 +21,7 @@ TEST(Screenshot, TheDemoSceneRendersHeadlessToAPng) {
     e->frame();
     e->frame();
 
-    const std::filesystem::path file = "render-demo.png";
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render-demo.png";
     std::filesystem::remove(file);
     ASSERT_TRUE(e->graphics().saveScreenshot(file));
     SDL_Surface* shot = IMG_Load(file.string().c_str());
@@ -29,6 +29,7 @@ TEST(Screenshot, TheDemoSceneRendersHeadlessToAPng) {
     EXPECT_EQ(shot->w, 1280);
     EXPECT_EQ(shot->h, 720);
     SDL_FreeSurface(shot);
+    ::testing::Test::RecordProperty("screenshot", file.string());
 
     // The world: camera background above the ground, stone below, the warm fire character.
     EXPECT_TRUE(near(pixelAt(*e, {20, 300}), {0.11f, 0.14f, 0.2f}));
