@@ -32,6 +32,12 @@ Engine::Engine(EngineConfig config)
     }
     if (config_.headless) config_.display.window = false;
     if (config_.display.window || config_.display.software) graphics_->open(config_.display);
+    // The GUI reads the pointer from Input like everything else; it only needs the wheel, typed
+    // text and focus changes from the raw events.
+    graphics_->setEventHook([this](const SDL_Event& event) {
+        gui_->processEvent(&event);
+        return false;
+    });
 }
 
 Engine::~Engine() {

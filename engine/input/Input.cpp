@@ -32,6 +32,8 @@ void Input::beginFrame() {
     wentDown_.clear();
     wentUp_.clear();
     events_.clear();
+    text_.clear();
+    wheel_ = glm::vec2(0.0f);
     pointerWentDown_ = false;
     pointerWentUp_ = false;
 }

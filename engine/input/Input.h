@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     /// Every pointer event of this frame, in arrival order; the interface system consumes them.
     const std::vector<PointerEvent>& pointerEvents() const { return events_; }
+    /// Text typed this frame (UTF-8) while a text field has focus; each backspace reads as '\b'.
+    const std::string& text() const { return text_; }
+    /// Mouse wheel movement this frame, in notches; positive y is away from the user (scroll up).
+    glm::vec2 wheel() const { return wheel_; }
 
     // --- fed by the event pump or a script ---
     void beginFrame();
@@ -51,6 +56,8 @@ public:
     void pointerDown(long id, glm::vec2 position);
     void pointerMove(long id, glm::vec2 position);
     void pointerUp(long id, glm::vec2 position);
+    void appendText(std::string_view utf8) { text_ += utf8; }
+    void addWheel(glm::vec2 notches) { wheel_ += notches; }
     /// Lifts every finger and button (focus lost).
     void releaseAll();
 
@@ -69,6 +76,8 @@ private:
     std::unordered_set<int> wentUp_;
     std::vector<Touch> touches_;
     std::vector<PointerEvent> events_;
+    std::string text_;
+    glm::vec2 wheel_{0.0f};
     OptionalId primaryId_;
     glm::vec2 pointerPosition_{0.0f};
     bool pointerWentDown_ = false;

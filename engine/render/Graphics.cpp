@@ -1,20 +1,271 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/EventPump.h"
+#include "engine/render/ImageSources.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+
 namespace engine {
 
-struct Graphics::Impl {};
+namespace {
+constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
+constexpr Uint64 kCapFrameMs = 16; // no-vsync frame cap: about 60 frames per second
+} // namespace
 
-Graphics::Graphics(Engine& engine) : engine_(&engine) {}
+struct Graphics::Impl {
+    explicit Impl(Engine& engine)
+        : sources(engine.log(), [&engine](const std::string& key) { return engine.assetPath(key); }), pump(engine) {}
+
+    ~Impl() {
+        painter.reset();
+        texts.reset();
+        textures.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+        if (window) SDL_DestroyWindow(window);
+        if (imageInit) IMG_Quit();
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    ImageSources sources;
+    EventPump pump;
+    SDL_Window* window = nullptr;
+    SDL_Surface* target = nullptr; // the software target when there is no window
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextCache> texts;
+    std::unique_ptr<Painter> painter;
+    std::function<bool(const SDL_Event&)> eventHook;
+    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> drawList;
+    std::vector<Camera*> cameras;
+    std::filesystem::path pendingShot;
+    Uint64 lastPresent = 0;
+    bool vsync = false;
+    bool videoInit = false;
+    bool imageInit = false;
+};
+
+Graphics::Graphics(Engine& engine)
+    : engine_(&engine), config_(engine.config().display), impl_(std::make_unique<Impl>(engine)) {
+    impl_->pump.setFullscreenToggle([this] { setFullscreen(!fullscreen()); });
+}
+
 Graphics::~Graphics() = default;
+
 bool Graphics::open(const DisplayConfig& config) {
     config_ = config;
+    config_.logicalWidth = std::max(config_.logicalWidth, 1);
+    config_.logicalHeight = std::max(config_.logicalHeight, 1);
+    Impl& d = *impl_;
+    if (d.renderer) return true;
+    Log& log = engine_->log();
+    d.imageInit = IMG_Init(IMG_INIT_PNG) != 0;
+
+    if (config_.window) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            log.error(std::string("cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        d.videoInit = true;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        d.window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    config_.logicalWidth, config_.logicalHeight, flags);
+        if (!d.window) {
+            log.error(std::string("cannot open a window: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(d.window, 320, 180);
+        // A software renderer presents straight to the window's own framebuffer; SDL would otherwise
+        // route it through an OpenGL texture, software-emulated on machines without a GPU. SDL makes
+        // this choice once, so it is set before any renderer is tried.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        if (!config_.software) {
+            d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!d.renderer) log.info(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        }
+        if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+        // Text entry is only on while a text field has focus.
+        SDL_StopTextInput();
+    } else {
+        d.target = SDL_CreateRGBSurfaceWithFormat(0, config_.logicalWidth, config_.logicalHeight, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+        if (d.target) d.renderer = SDL_CreateSoftwareRenderer(d.target);
+    }
+    if (!d.renderer) {
+        log.error(std::string("cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(d.renderer, &info) != 0) {
+        info.flags = d.target ? SDL_RENDERER_SOFTWARE : 0;
+        info.name = "unknown";
+    }
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer reports vsync but never waits for it.
+    d.vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log.info(std::string("renderer: ") + info.name + (d.vsync ? " (vsync)" : " (frame cap)"));
+    d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log, software);
+    d.texts = std::make_unique<TextCache>(d.renderer, engine_->assetPath(kFont), log);
+    d.painter = std::make_unique<Painter>(d.renderer, *d.textures, *d.texts);
     return true;
 }
-bool Graphics::isOpen() const { return false; }
-bool Graphics::rendering() const { return false; }
-void Graphics::pollEvents() {}
-void Graphics::render() {}
-void Graphics::present() {}
-bool Graphics::saveScreenshot(const std::filesystem::path& /*file*/) { return false; }
+
+bool Graphics::isOpen() const { return impl_->renderer != nullptr; }
+bool Graphics::rendering() const { return impl_->renderer != nullptr; }
+
+glm::ivec2 Graphics::outputSize() const {
+    int w = 0;
+    int h = 0;
+    if (impl_->renderer && SDL_GetRendererOutputSize(impl_->renderer, &w, &h) == 0 && w > 0 && h > 0) return {w, h};
+    return logicalSize();
+}
+
+void Graphics::pollEvents() {
+    Impl& d = *impl_;
+    if (!d.window) return;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(d.window, &ww, &wh);
+    EventPump::Geometry geometry;
+    geometry.windowSize = {static_cast<float>(ww), static_cast<float>(wh)};
+    geometry.outputSize = glm::vec2(outputSize());
+    geometry.logicalSize = glm::vec2(logicalSize());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (d.eventHook && d.eventHook(event)) continue;
+        d.pump.handle(event, geometry);
+    }
+}
+
+void Graphics::render() {
+    Impl& d = *impl_;
+    if (!d.painter) return;
+    Painter& painter = *d.painter;
+    painter.setLetterbox(fitLetterbox(glm::vec2(outputSize()), glm::vec2(logicalSize())));
+    Camera* camera = mainCamera();
+    painter.clear(camera ? camera->backgroundColor : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    painter.setClip(std::nullopt);
+    if (camera) {
+        RenderContext context(painter, camera->view());
+        d.drawList = d.renderers;
+        sortForDrawing(d.drawList);
+        for (Renderer* r : d.drawList) r->draw(context);
+    }
+    engine_->ui().draw(painter);
+    SDL_RenderSetClipRect(d.renderer, nullptr);
+    d.textures->trim();
+}
+
+void Graphics::present() {
+    Impl& d = *impl_;
+    if (!d.renderer) return;
+    if (!d.pendingShot.empty()) {
+        const std::filesystem::path file = std::exchange(d.pendingShot, {});
+        const glm::ivec2 size = outputSize();
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (shot && SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, file.string().c_str()) == 0) {
+            engine_->log().info("screenshot written to " + file.string());
+        } else {
+            engine_->log().error("screenshot " + file.string() + " not written: " + SDL_GetError());
+        }
+        if (shot) SDL_FreeSurface(shot);
+    }
+    SDL_RenderPresent(d.renderer);
+    if (d.window && !d.vsync) {
+        // No vsync to wait on: sleep out the rest of the frame instead of spinning.
+        const Uint64 now = SDL_GetTicks64();
+        if (d.lastPresent != 0 && now - d.lastPresent < kCapFrameMs) {
+            SDL_Delay(static_cast<Uint32>(kCapFrameMs - (now - d.lastPresent)));
+        }
+        d.lastPresent = SDL_GetTicks64();
+    }
+}
+
+bool Graphics::saveScreenshot(const std::filesystem::path& file) {
+    Impl& d = *impl_;
+    if (d.target) {
+        if (IMG_SavePNG(d.target, file.string().c_str()) != 0) {
+            engine_->log().error("screenshot " + file.string() + " not written: " + IMG_GetError());
+            return false;
+        }
+        return true;
+    }
+    if (d.window && d.renderer) {
+        d.pendingShot = file;
+        return true;
+    }
+    engine_->log().error("screenshot " + file.string() + " not written: nothing is rendered");
+    return false;
+}
+
+void Graphics::setFullscreen(bool on) {
+    config_.fullscreen = on;
+    if (impl_->window && SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        engine_->log().error(std::string("fullscreen switch failed: ") + SDL_GetError());
+    }
+}
+
+bool Graphics::fullscreen() const {
+    if (!impl_->window) return config_.fullscreen;
+    return (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+Camera* Graphics::mainCamera() const {
+    for (Camera* c : impl_->cameras) {
+        if (c->gameObject().compareTag("MainCamera")) return c;
+    }
+    return impl_->cameras.empty() ? nullptr : impl_->cameras.front();
+}
+
+void Graphics::addImage(const std::string& key, std::vector<unsigned char> bytes) {
+    impl_->sources.add(key, std::move(bytes));
+}
+
+std::optional<glm::ivec2> Graphics::imageSize(const std::string& key) { return impl_->sources.naturalSize(key); }
+
+void Graphics::setTextInputActive(bool active) {
+    if (active == textInput_) return;
+    textInput_ = active;
+    impl_->pump.setTextWanted(active);
+    if (!impl_->window) return;
+    if (active) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+SDL_Renderer* Graphics::sdlRenderer() const { return impl_->renderer; }
+SDL_Window* Graphics::sdlWindow() const { return impl_->window; }
+
+void Graphics::setEventHook(std::function<bool(const SDL_Event&)> hook) { impl_->eventHook = std::move(hook); }
+
+void Graphics::addRenderer(Renderer& renderer) {
+    auto& list = impl_->renderers;
+    if (std::find(list.begin(), list.end(), &renderer) == list.end()) list.push_back(&renderer);
+}
+
+void Graphics::removeRenderer(Renderer& renderer) { std::erase(impl_->renderers, &renderer); }
+
+void Graphics::addCamera(Camera& camera) {
+    auto& list = impl_->cameras;
+    if (std::find(list.begin(), list.end(), &camera) == list.end()) list.push_back(&camera);
+}
+
+void Graphics::removeCamera(Camera& camera) { std::erase(impl_->cameras, &camera); }
 
 } // namespace engine

@@ -5,16 +5,20 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/anim/AnimationSink.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
-/// Draws an image (SVG or PNG asset) centred on its object's transform, in world units.
-class SpriteRenderer : public Component {
+/// Draws an image (SVG or PNG asset) at its object's transform, in world units: the object's world
+/// position, its rotation about z and its scale (a negative x scale mirrors). SVG art is rasterised
+/// for the size it is drawn at, so it stays crisp at any zoom.
+class SpriteRenderer : public Renderer, public AnimationSink {
 public:
     enum class DrawMode { Simple, Tiled };
 
-    /// Asset path relative to the asset folder ("sprites/fire/head.svg"); empty draws nothing.
+    /// Asset path relative to the asset folder ("sprites/fire/head.svg"), or the key of an image
+    /// handed to Graphics::addImage; empty draws nothing. A missing image draws a placeholder.
     void setSprite(std::string assetPath);
     const std::string& sprite() const { return sprite_; }
 
@@ -30,14 +34,17 @@ public:
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
     /// Scrolls the image inside its rectangle, in repeats (1.0 = one whole image); for belts and chains.
     glm::vec2 textureOffset{0.0f, 0.0f};
-    /// Draw order: lower sorting layers first, then lower orders.
-    int sortingLayer = 0;
-    int sortingOrder = 0;
+    /// Mirror the image about the pivot.
     bool flipX = false;
     bool flipY = false;
 
-    void onEnable() override;
-    void onDisable() override;
+    void draw(RenderContext& context) override;
+
+    // Animator keys (AnimationSink).
+    void animateSprite(const std::string& assetPath) override {
+        if (assetPath != sprite_) setSprite(assetPath);
+    }
+    void animateColor(const glm::vec4& rgba) override { color = rgba; }
 
 private:
     std::string sprite_;

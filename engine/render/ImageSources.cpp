@@ -1,0 +1,101 @@
+#include "engine/render/ImageSources.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+ImageSources::ImageSources(Log& log, Resolver resolve) : log_(&log), resolve_(std::move(resolve)) {}
+
+void ImageSources::add(const std::string& key, std::vector<unsigned char> bytes) {
+    bytes_[key] = std::move(bytes);
+    missing_.erase(key);
+    sizes_.erase(key);
+    ++generations_[key];
+}
+
+unsigned ImageSources::generation(const std::string& key) const {
+    auto it = generations_.find(key);
+    return it == generations_.end() ? 0u : it->second;
+}
+
+const std::vector<unsigned char>* ImageSources::bytes(const std::string& key) {
+    if (auto it = bytes_.find(key); it != bytes_.end()) return &it->second;
+    if (missing_.contains(key)) return nullptr;
+    const std::filesystem::path file = resolve_(key);
+    std::vector<unsigned char> data;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (length > 0) {
+        data.resize(static_cast<std::size_t>(length));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(data.data()), length)) data.clear();
+    }
+    if (data.empty()) {
+        log_->error("image '" + key + "' not found or empty (" + file.string() + ")");
+        missing_.insert(key);
+        return nullptr;
+    }
+    return &(bytes_[key] = std::move(data));
+}
+
+void ImageSources::markBroken(const std::string& key) {
+    missing_.insert(key);
+    bytes_.erase(key);
+}
+
+bool ImageSources::isSvg(const std::vector<unsigned char>& bytes) {
+    // SVG is text: look for the root element near the start, past any XML prolog or comments.
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 4096);
+    static constexpr char kTag[] = "<svg";
+    return std::search(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n), std::begin(kTag),
+                       std::end(kTag) - 1) != bytes.begin() + static_cast<std::ptrdiff_t>(n);
+}
+
+SDL_Surface* ImageSources::decode(const std::vector<unsigned char>& bytes, int width, int height, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Surface* raw = nullptr;
+    if (isSvg(bytes)) {
+        raw = (width > 0 && height > 0) ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw);
+        SDL_RWclose(rw);
+    } else {
+        raw = IMG_Load_RW(rw, 1);
+    }
+    if (!raw) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!converted) error = SDL_GetError();
+    return converted;
+}
+
+std::optional<glm::ivec2> ImageSources::naturalSize(const std::string& key) {
+    if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
+    const auto* data = bytes(key);
+    if (!data) return std::nullopt;
+    std::string error;
+    SDL_Surface* surface = decode(*data, 0, 0, error);
+    if (!surface) {
+        log_->error("image '" + key + "' cannot be read: " + error);
+        markBroken(key);
+        return std::nullopt;
+    }
+    const glm::ivec2 size{surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    sizes_[key] = size;
+    return size;
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+// Engine-internal: UTF-8 text rendered to textures with SDL_ttf.
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/TextAlign.h"
+#include "engine/render/TextureCache.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+/// Renders text in one font (the bundled one) as white, anti-aliased textures, to be tinted
+/// when drawn. Entries are keyed by pixel size, wrap width, alignment and text; the least
+/// recently used are dropped once more than `capacity` are kept.
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, Log& log, std::size_t capacity = 256);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    /// `text` at `pixelSize` pixels, wrapped to `wrapWidth` pixels (0: only at line breaks).
+    /// Empty for empty text or when the font cannot be opened (logged once).
+    TextureView get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        TextureView view;
+        std::list<std::string>::iterator age;
+    };
+    TTF_Font* font(int pixelSize);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path fontFile_;
+    Log* log_;
+    std::size_t capacity_;
+    bool fontFailed_ = false;
+    std::map<int, TTF_Font*> fonts_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::list<std::string> recent_; // most recently used first
+};
+
+} // namespace engine

@@ -1,0 +1,163 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/log/Log.h"
+#include "engine/render/ImageSources.h"
+
+namespace engine {
+
+namespace {
+constexpr std::array<int, 15> kBuckets{16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
+bool fullyOpaque(const SDL_Surface& s) {
+    // Decoded images are ARGB8888.
+    for (int y = 0; y < s.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            if ((row[x] >> 24) != 0xFFu) return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int svgSizeBucket(float pixels) {
+    for (int b : kBuckets) {
+        if (pixels <= static_cast<float>(b)) return b;
+    }
+    return kBuckets.back();
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes)
+    : renderer_(renderer), sources_(&sources), log_(&log), exact_(exactSizes) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [key, entry] : entries_) drop(entry);
+    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+void TextureCache::drop(Entry& entry) {
+    if (entry.view.texture && entry.view.texture != placeholder_.texture) SDL_DestroyTexture(entry.view.texture);
+    entry.view.texture = nullptr;
+}
+
+void TextureCache::trim() {
+    ++frame_;
+    constexpr unsigned long kKeepFrames = 300;
+    if (!exact_ || frame_ % 60 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.exact && frame_ - it->second.lastUsed > kKeepFrames) {
+            drop(it->second);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+TextureView TextureCache::placeholder() {
+    if (placeholder_) return placeholder_;
+    constexpr int kSize = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return {};
+    for (int y = 0; y < kSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kSize; ++x) {
+            const bool magenta = ((x / 4) + (y / 4)) % 2 == 0;
+            row[x] = magenta ? 0xFFFF00FFu : 0xFF202020u;
+        }
+    }
+    placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    placeholder_.size = {kSize, kSize};
+    placeholder_.opaque = true;
+    SDL_FreeSurface(s);
+    return placeholder_;
+}
+
+TextureView TextureCache::get(const std::string& key, glm::vec2 pixels) {
+    if (key.empty()) return {};
+    const auto* bytes = sources_->bytes(key);
+    if (!bytes) return placeholder();
+
+    int width = 0;
+    int height = 0;
+    std::string cacheKey = key;
+    const bool svg = ImageSources::isSvg(*bytes);
+    if (exact_) {
+        constexpr float kMax = 4096.0f;
+        width = static_cast<int>(std::lround(std::clamp(std::abs(pixels.x), 1.0f, kMax)));
+        height = static_cast<int>(std::lround(std::clamp(std::abs(pixels.y), 1.0f, kMax)));
+        cacheKey += '#' + std::to_string(width) + 'x' + std::to_string(height);
+    } else if (svg) {
+        const auto natural = sources_->naturalSize(key);
+        if (!natural || natural->x <= 0 || natural->y <= 0) return placeholder();
+        const float aspect = static_cast<float>(natural->y) / static_cast<float>(natural->x);
+        // Wide enough for both drawn edges, never taller than the largest bucket.
+        const float wanted = std::max(std::abs(pixels.x), std::abs(pixels.y) / aspect);
+        width = svgSizeBucket(std::min(wanted, static_cast<float>(kBuckets.back()) / std::max(aspect, 1.0f)));
+        height = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * aspect)));
+        cacheKey += '@' + std::to_string(width);
+    }
+    const unsigned generation = sources_->generation(key);
+    if (auto it = entries_.find(cacheKey); it != entries_.end()) {
+        if (it->second.generation == generation) {
+            it->second.lastUsed = frame_;
+            return it->second.view;
+        }
+        drop(it->second);
+        entries_.erase(it);
+    }
+    TextureView view = make(key, cacheKey, width, height, exact_);
+    entries_[cacheKey] = Entry{view, generation, frame_, exact_};
+    return view;
+}
+
+TextureView TextureCache::make(const std::string& key, const std::string& cacheKey, int width, int height,
+                               bool exact) {
+    std::string error;
+    const auto& bytes = *sources_->bytes(key);
+    SDL_Surface* surface = nullptr;
+    if (exact && ImageSources::isSvg(bytes)) {
+        // Rasterised to cover the target on both axes (SVG keeps its proportions), then fitted.
+        const auto natural = sources_->naturalSize(key);
+        if (!natural || natural->x <= 0 || natural->y <= 0) return placeholder();
+        const float scale = std::max(static_cast<float>(width) / static_cast<float>(natural->x),
+                                     static_cast<float>(height) / static_cast<float>(natural->y));
+        surface = ImageSources::decode(bytes, std::max(1, static_cast<int>(std::ceil(natural->x * scale))),
+                                       std::max(1, static_cast<int>(std::ceil(natural->y * scale))), error);
+    } else {
+        surface = ImageSources::decode(bytes, width, height, error);
+    }
+    if (surface && exact && (surface->w != width || surface->h != height)) {
+        SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (fitted && SDL_SoftStretchLinear(surface, nullptr, fitted, nullptr) == 0) {
+            SDL_FreeSurface(surface);
+            surface = fitted;
+        } else if (fitted) {
+            SDL_FreeSurface(fitted);
+        }
+    }
+    if (!surface) {
+        log_->error("image '" + key + "' cannot be read: " + error);
+        sources_->markBroken(key);
+        return placeholder();
+    }
+    TextureView view;
+    view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    view.size = {surface->w, surface->h};
+    view.opaque = fullyOpaque(*surface);
+    SDL_FreeSurface(surface);
+    if (!view.texture) {
+        log_->error("texture for '" + cacheKey + "' cannot be made: " + SDL_GetError());
+        return placeholder();
+    }
+    SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);
+    return view;
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+// Engine-internal: textures of sprite images for one SDL renderer.
+
+#include <string>
+#include <unordered_map>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class ImageSources;
+class Log;
+
+/// A texture and its size in texels; empty when there is nothing to draw.
+struct TextureView {
+    SDL_Texture* texture = nullptr;
+    glm::ivec2 size{0};
+    bool opaque = false; ///< every texel fully opaque
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+/// The pixel widths SVG art is rasterised at: the smallest bucket at least `pixels` wide, so that
+/// art is drawn at most a bucket step smaller than rasterised and a handful of sizes serve all.
+int svgSizeBucket(float pixels);
+
+/// Textures made from ImageSources, kept for the renderer's life (across scene loads). SVG art is
+/// rasterised once per size bucket; other formats once. A missing or broken image yields the
+/// placeholder (a magenta checker), so a fault is visible on screen and logged once.
+///
+/// With `exactSizes` (for the software renderer, whose scaled and blended copies are slow) every
+/// image is prepared at exactly the pixel size it is drawn at, so drawing is a 1:1 copy; sizes not
+/// drawn for a while are dropped by trim().
+class TextureCache {
+public:
+    TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes = false);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    /// The texture for `key` drawn about `pixels` output pixels large. Empty only for an empty key.
+    TextureView get(const std::string& key, glm::vec2 pixels);
+    TextureView placeholder();
+    std::size_t size() const { return entries_.size(); }
+    bool exactSizes() const { return exact_; }
+    /// Ends a frame: with exact sizes, drops the textures not drawn in the last few seconds.
+    void trim();
+
+private:
+    struct Entry {
+        TextureView view;
+        unsigned generation = 0;
+        unsigned long lastUsed = 0;
+        bool exact = false;
+    };
+    TextureView make(const std::string& key, const std::string& cacheKey, int width, int height, bool exact);
+    void drop(Entry& entry);
+
+    SDL_Renderer* renderer_;
+    ImageSources* sources_;
+    Log* log_;
+    std::unordered_map<std::string, Entry> entries_;
+    TextureView placeholder_;
+    bool exact_;
+    unsigned long frame_ = 0;
+};
+
+} // namespace engine

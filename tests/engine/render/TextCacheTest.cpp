@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include "engine/render/TextCache.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace {
+
+const std::filesystem::path kFont = std::filesystem::path(EMBERFROST_ASSET_DIR) / "fonts/Comfortaa-Bold.ttf";
+
+/// Pixels the white text lights up when copied 1:1 onto the engine's black frame.
+int inkedPixels(engine::Engine& e, const engine::TextureView& view) {
+    SDL_Renderer* r = e.graphics().sdlRenderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const SDL_Rect dst{0, 0, view.size.x, view.size.y};
+    SDL_RenderCopy(r, view.texture, nullptr, &dst);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(view.size.x * view.size.y));
+    SDL_RenderReadPixels(r, &dst, SDL_PIXELFORMAT_ARGB8888, pixels.data(), view.size.x * 4);
+    int inked = 0;
+    for (Uint32 p : pixels) inked += ((p >> 8) & 0xFF) > 128 ? 1 : 0;
+    return inked;
+}
+
+class TextCacheTest : public ::testing::Test {
+protected:
+    std::unique_ptr<engine::Engine> e = testing_support::makeEngine();
+    engine::TextCache texts{e->graphics().sdlRenderer(), kFont, e->log(), 3};
+};
+
+TEST_F(TextCacheTest, VietnameseAndTurkishLabelsRenderWithEveryGlyphInTheFont) {
+    for (const std::string text : {"Khong load dc exit ads", "Rekalm gösterimi hatası", "Không tải được quảng cáo"}) {
+        const engine::TextureView view = texts.get(text, 32, 0, engine::TextAlign::Left);
+        ASSERT_TRUE(view) << text;
+        EXPECT_GT(view.size.x, view.size.y * 4) << text; // one line
+        EXPECT_GT(inkedPixels(*e, view), 200) << text;
+    }
+    TTF_Font* font = TTF_OpenFont(kFont.string().c_str(), 16);
+    ASSERT_NE(font, nullptr);
+    for (Uint32 cp : {0x00F6u /* ö */, 0x0131u /* dotless i */, 0x015Fu /* ş */, 0x1EA3u /* ả */, 0x01B0u /* ư */,
+                      0x1EE3u /* ợ */}) {
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << std::hex << cp;
+    }
+    TTF_CloseFont(font);
+}
+
+TEST_F(TextCacheTest, WrappingBreaksLinesToTheWidth) {
+    const std::string text = "Rekalm gösterimi hatası, tekrar deneyin";
+    const engine::TextureView line = texts.get(text, 24, 0, engine::TextAlign::Center);
+    const engine::TextureView wrapped = texts.get(text, 24, 200, engine::TextAlign::Center);
+    ASSERT_TRUE(line && wrapped);
+    EXPECT_LE(wrapped.size.x, 200);
+    EXPECT_GE(wrapped.size.y, line.size.y * 2);
+}
+
+TEST_F(TextCacheTest, KeepsRecentEntriesAndDropsTheLeastRecentlyUsed) {
+    const auto a = texts.get("a", 20, 0, engine::TextAlign::Left);
+    texts.get("b", 20, 0, engine::TextAlign::Left);
+    texts.get("c", 20, 0, engine::TextAlign::Left);
+    EXPECT_EQ(texts.get("a", 20, 0, engine::TextAlign::Left).texture, a.texture); // still cached, now recent
+    texts.get("d", 20, 0, engine::TextAlign::Left);                              // drops "b"
+    EXPECT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts.get("a", 20, 0, engine::TextAlign::Left).texture, a.texture);
+    EXPECT_FALSE(texts.get("", 20, 0, engine::TextAlign::Left));
+}
+
+TEST(TextCacheFont, AMissingFontIsLoggedAndDrawsNothing) {
+    auto e = testing_support::makeEngine();
+    engine::TextCache texts{e->graphics().sdlRenderer(), "no/such/font.ttf", e->log()};
+    EXPECT_FALSE(texts.get("hello", 20, 0, engine::TextAlign::Left));
+    EXPECT_FALSE(texts.get("again", 20, 0, engine::TextAlign::Left));
+    int errors = 0;
+    for (const std::string& line : e->log().lines()) errors += line.find("font") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(errors, 1);
+}
+
+} // namespace
