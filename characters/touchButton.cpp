@@ -8,8 +8,8 @@ namespace game {
 void touchButton::awake() {
     // The element this button sits on reports the pointer: one finger per button.
     if (auto* element = gameObject().getComponent<engine::Button>()) {
-        element->onPointerDown([this] { PressDown(); });
-        element->onPointerUp([this] { Release(); });
+        element->onPress([this] { PressDown(); });
+        element->onRelease([this] { Release(); });
     }
 }
 

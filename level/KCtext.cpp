@@ -41,7 +41,7 @@ engine::Text* KCtext::label(int index) {
 }
 
 void KCtext::show(int index) {
-    if (engine::Text* text = label(index)) text->setText(" " + std::to_string(*counter(index)));
+    if (engine::Text* text = label(index)) text->text = " " + std::to_string(*counter(index));
 }
 
 void KCtext::InitKc(int index) {
