@@ -36,7 +36,8 @@ struct RaycastHit2D {
 /// differ. Enter comes in the step in which two colliders start touching, Stay in every later step
 /// while they still touch, Exit in the first step in which they no longer do. A collider that is disabled, whose object
 /// is hidden, or that is destroyed hears nothing more; the other side hears its exit after the
-/// next step.
+/// next step. Contacts and overlaps need a dynamic body on at least one side: kinematic and
+/// static things never meet each other.
 class PhysicsWorld {
 public:
     static constexpr float kGravity = 9.81f;

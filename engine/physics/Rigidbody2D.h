@@ -17,8 +17,9 @@ struct BodyRecord;
 /// The body exists while this component is enabled on an active object (made in onEnable,
 /// removed in onDisable). Transform sync: moving the transform by code, or moving an ancestor,
 /// teleports the body before the next step (a dynamic body keeps its velocity), so a body that is
-/// the child of a moving object rides it; after each step a dynamic or kinematic body writes its
-/// world position and rotation back into the transform.
+/// the child of an object moved by code rides it; after each step a dynamic or kinematic body that
+/// the solver moved writes its world position and rotation back into the transform. (A parent
+/// moved by the solver, a kinematic body with a velocity, carries its children by friction only.)
 ///
 /// Units: metres, seconds, kilograms. Every setter takes effect at once, also before the body
 /// exists.

@@ -64,7 +64,7 @@ TEST(Colliders, CircleTakesTheLargerScale) {
 }
 
 TEST_F(PhysicsTest, CapsuleResizedAtRunTimeChangesShape) {
-    staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
+    listen(staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f}));
     GameObject& chain = object("chain", {0.0f, 1.0f});
     auto& capsule = chain.addComponent<CapsuleCollider2D>();
     capsule.setSize({0.5f, 1.0f});
@@ -85,6 +85,9 @@ TEST_F(PhysicsTest, CapsuleResizedAtRunTimeChangesShape) {
     EXPECT_NEAR(capsule.size().y, 3.0f, 0.02f);
     EXPECT_NEAR(position2(chain).y, 0.5f * capsule.size().y, 0.02f);
     EXPECT_NEAR(physics().raycast({-5.0f, 1.5f}, {1, 0}).point.x, -0.25f, 1e-3f) << "same width";
+    // Rebuilt a hundred times, it stayed one contact with the ground.
+    EXPECT_EQ(only(heard("ground"), "enter").size(), 1u);
+    EXPECT_TRUE(only(heard("ground"), "exit").empty());
 
     // Lying down.
     capsule.setDirection(CapsuleCollider2D::Direction::Horizontal);

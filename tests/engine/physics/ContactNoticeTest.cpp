@@ -271,6 +271,48 @@ TEST_F(PhysicsTest, OneWaySurfaceLetsABodyUpThroughAndHoldsItFromAbove) {
     EXPECT_EQ(only(heard("ledge"), "enter").size(), 2u);
 }
 
+TEST_F(PhysicsTest, NoticesOfAChildColliderAlsoReachItsBodysObject) {
+    listen(staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f}));
+    GameObject& cart = object("cart", {0.0f, 3.0f}); // a body, no collider of its own
+    listen(cart);
+    body(cart);
+    GameObject& wheel = scene().createObject("wheel", &cart.transform());
+    wheel.transform().setLocalPosition({0.0f, -1.0f, 0.0f});
+    wheel.addComponent<CircleCollider2D>();
+    listen(wheel);
+    ASSERT_TRUE(stepUntil([&] { return hears("cart", "enter"); }));
+
+    for (const std::string side : {"cart", "wheel"}) {
+        SCOPED_TRACE(side);
+        const HeardNotice landing = only(heard(side), "enter").front();
+        EXPECT_EQ(landing.other, "ground");
+        EXPECT_EQ(landing.self, "wheel");
+        EXPECT_EQ(landing.contacts.size(), 1u);
+    }
+    EXPECT_EQ(only(heard("ground"), "enter").front().other, "wheel");
+}
+
+TEST_F(PhysicsTest, SwitchingToATriggerTurnsTheContactIntoAnOverlap) {
+    GameObject& ice = staticBox("ice", {0.0f, -0.5f}, {20.0f, 1.0f});
+    listen(ice);
+    dropBody(*this, Shape::Box, {0.0f, 0.6f});
+    ASSERT_TRUE(stepUntil([&] { return hears("body", "enter"); }));
+    step(5);
+
+    ice.getComponent<Collider>()->setTrigger(true); // it melts
+    const int melted = steps;
+    step(15);
+    for (const auto& [side, other] : {std::pair{"body", "ice"}, std::pair{"ice", "body"}}) {
+        SCOPED_TRACE(side);
+        std::vector<std::string> after;
+        for (const HeardNotice& n : heard(side)) {
+            if (n.step == melted + 1) after.push_back(n.what);
+        }
+        EXPECT_EQ(after, (std::vector<std::string>{"exit", "trigger enter"}));
+    }
+    EXPECT_LT(position2(*scene().find("body")).y, 0.2f) << "it sinks in";
+}
+
 /// On landing, removes what landed and drops a new ball in its place.
 class Replacer : public Component {
 public:

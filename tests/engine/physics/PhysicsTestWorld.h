@@ -23,6 +23,7 @@ namespace engine::testing {
 struct HeardNotice {
     std::string what;  ///< "enter", "stay", "exit", "trigger enter", "trigger stay", "trigger exit"
     std::string other; ///< the other object's name
+    std::string self;  ///< the object of this side's collider
     int step = 0;      ///< the step after which it came
     std::vector<ContactPoint2D> contacts;
     bool enabled = true;
@@ -46,10 +47,11 @@ private:
         EXPECT_EQ(c.gameObject, &c.collider->gameObject());
         EXPECT_NE(c.otherCollider, nullptr);
         EXPECT_NE(c.otherCollider, c.collider);
-        sink_->push_back({what, c.gameObject->name(), *step_, c.contacts, c.enabled});
+        sink_->push_back({what, c.gameObject->name(), c.otherCollider->gameObject().name(), *step_, c.contacts,
+                          c.enabled});
     }
     void addTrigger(const char* what, Collider& other) {
-        sink_->push_back({what, other.gameObject().name(), *step_, {}, true});
+        sink_->push_back({what, other.gameObject().name(), "", *step_, {}, true});
     }
 
     std::vector<HeardNotice>* sink_;
