@@ -33,6 +33,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> colliders;
     std::uint64_t syncedVersion = 0; ///< the transform version that the body's placement matches
     Pose2 syncedPose;                ///< the placement the body was last given or last wrote back
+    bool reportedBadPlacement = false;
 };
 
 /// A collider in the world: its fixtures on the body that carries it.
@@ -46,6 +47,7 @@ struct ColliderRecord {
     std::uint64_t serial = 0;        ///< order of entry into the world; orders the notices
     glm::vec2 upInBody{0.0f, 1.0f};  ///< the collider's up, in body space (one-way surfaces)
     bool oneWay = false;
+    bool reportedBadPlacement = false;
 };
 
 inline ColliderRecord* recordOf(const b2Fixture* fixture) {

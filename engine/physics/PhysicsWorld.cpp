@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
@@ -29,6 +30,9 @@ glm::vec2 toGlm(const b2Vec2& v) { return {v.x, v.y}; }
 bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 Pose2 poseOfTransform(const Transform& t) { return shapes::poseOf(shapes::planarPart(t.localToWorld())); }
+
+bool finite(const Pose2& pose) { return finite(pose.position) && std::isfinite(pose.angle); }
+bool finite(const Affine2& a) { return finite(a.linear[0]) && finite(a.linear[1]) && finite(a.translation); }
 
 /// Whether the collider is enabled on an object that is, and will stay, active: during a
 /// deactivation the hooks of a parent run before the children's active flags are updated.
@@ -77,7 +81,7 @@ public:
 } // namespace
 
 struct PhysicsWorld::Impl {
-    Impl() : world(b2Vec2(0.0f, -kGravity)) {
+    explicit Impl(Log& engineLog) : log(engineLog), world(b2Vec2(0.0f, -kGravity)) {
         world.SetContactListener(&contacts);
         // Bodies never sleep: a level has a handful of moving bodies, and it spares every
         // teleport, rebuilt shape and switched body a wake-up rule.
@@ -86,6 +90,7 @@ struct PhysicsWorld::Impl {
         shared.body = world.CreateBody(&def);
     }
 
+    Pose2 placementOf(BodyRecord& body);
     BodyRecord* bodyFor(const Collider& collider);
     Affine2 placementIn(const BodyRecord& body, const ColliderRecord& record) const;
     void buildFixtures(ColliderRecord& record);
@@ -101,6 +106,7 @@ struct PhysicsWorld::Impl {
     void syncTransforms();
     void writeBack();
 
+    Log& log;
     detail::ContactTracker contacts; // before the world, which points at it
     b2World world;
     BodyRecord shared; // the static body at the origin for colliders that have not moved
@@ -111,6 +117,18 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<int, std::size_t>> writeOrder; // scratch: (depth, index in bodies)
     std::vector<ColliderRecord*> inSync;                 // scratch
 };
+
+Pose2 PhysicsWorld::Impl::placementOf(BodyRecord& body) {
+    const Pose2 pose = poseOfTransform(body.object->transform());
+    if (finite(pose)) return pose;
+    // The solver cannot take it; the body stays where it was.
+    if (!body.reportedBadPlacement) {
+        body.reportedBadPlacement = true;
+        log.error("the position or rotation of '" + body.object->name() +
+                  "' is not a finite number; its body stays where it was");
+    }
+    return body.syncedPose;
+}
 
 BodyRecord* PhysicsWorld::Impl::bodyFor(const Collider& collider) {
     for (const Transform* t = &collider.transform(); t; t = t->parent()) {
@@ -231,7 +249,7 @@ void PhysicsWorld::Impl::rebuild(ColliderRecord& record) {
 BodyRecord& PhysicsWorld::Impl::promote(GameObject& object) {
     auto record = std::make_unique<BodyRecord>();
     record->object = &object;
-    record->syncedPose = poseOfTransform(object.transform());
+    record->syncedPose = placementOf(*record);
     record->syncedVersion = object.transform().version();
     b2BodyDef def;
     def.position = toB2(record->syncedPose.position);
@@ -275,7 +293,7 @@ void PhysicsWorld::Impl::syncTransforms() {
         const Transform& t = body->object->transform();
         if (t.version() == body->syncedVersion) continue;
         body->syncedVersion = t.version();
-        const Pose2 pose = poseOfTransform(t);
+        const Pose2 pose = placementOf(*body);
         if (pose == body->syncedPose) continue;
         body->syncedPose = pose;
         body->body->SetTransform(toB2(pose.position), pose.angle); // keeps the velocity
@@ -291,7 +309,17 @@ void PhysicsWorld::Impl::syncTransforms() {
             move(record, *target); // re-parented under or away from a body
             continue;
         }
-        if (shapes::nearlyEqual(placementIn(*target, record), record.placement)) continue;
+        const Affine2 placement = placementIn(*target, record);
+        if (!finite(placement)) {
+            // As for bodies: the shape stays where it was. A body's own object reports it.
+            if (!record.reportedBadPlacement && target->object != &record.collider->gameObject()) {
+                log.error("the position, rotation or scale of '" + record.collider->gameObject().name() +
+                          "' is not a finite number; its collider stays where it was");
+            }
+            record.reportedBadPlacement = true;
+            continue;
+        }
+        if (shapes::nearlyEqual(placement, record.placement)) continue;
         if (target == &shared) {
             // An object without a body has moved: it gets a static body of its own, which later
             // moves teleport, keeping its contacts.
@@ -339,7 +367,7 @@ void PhysicsWorld::Impl::writeBack() {
     }
 }
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/) : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine.log())) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -400,7 +428,7 @@ void PhysicsWorld::addBody(Rigidbody2D& rigidbody) {
     auto record = std::make_unique<BodyRecord>();
     record->object = &rigidbody.gameObject();
     record->rigidbody = &rigidbody;
-    record->syncedPose = poseOfTransform(rigidbody.transform());
+    record->syncedPose = w.placementOf(*record);
     record->syncedVersion = rigidbody.transform().version();
     b2BodyDef def;
     def.type = detail::box2dType(rigidbody.bodyType());

@@ -206,3 +206,33 @@ TEST(Colliders, BadMaterialValuesAreRefused) {
 
 } // namespace
 } // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(PhysicsTest, NonFinitePlacementIsReportedAndLeavesTheBodyWhereItWas) {
+    Rigidbody2D& rb = ball("ball", {2.0f, 3.0f});
+    rb.setGravityScale(0.0f);
+    rb.transform().setPosition({std::nanf(""), 0.0f, 0.0f});
+    step(3);
+    EXPECT_TRUE(logHasError("'ball'"));
+    EXPECT_NEAR(physics().raycast({-10.0f, 3.0f}, {1, 0}).point.x, 1.5f, 1e-4f);
+
+    // A static collider too.
+    GameObject& wall = staticBox("wall", {0.0f, -5.0f}, {1.0f, 1.0f});
+    wall.transform().setLocalScale({1.0f, std::nanf(""), 1.0f});
+    step();
+    EXPECT_TRUE(logHasError("'wall'"));
+    EXPECT_NEAR(physics().raycast({-10.0f, -5.0f}, {1, 0}).point.x, -0.5f, 1e-4f);
+
+    // Created on a broken transform: at the origin, reported.
+    GameObject& late = object("late", {0.0f, 0.0f});
+    late.transform().setPosition({0.0f, std::numeric_limits<float>::infinity(), 0.0f});
+    late.addComponent<CircleCollider2D>();
+    late.addComponent<Rigidbody2D>();
+    step(3);
+    EXPECT_TRUE(logHasError("'late'"));
+}
+
+} // namespace
+} // namespace engine::testing

@@ -292,6 +292,31 @@ TEST_F(PhysicsTest, NoticesOfAChildColliderAlsoReachItsBodysObject) {
     EXPECT_EQ(only(heard("ground"), "enter").front().other, "wheel");
 }
 
+/// Counts the notices it hears.
+class Ear : public Component {
+public:
+    int heard = 0;
+    void onCollisionEnter(const Collision&) override { ++heard; }
+    void onCollisionStay(const Collision&) override { ++heard; }
+    void onTriggerEnter(Collider&) override { ++heard; }
+    void onTriggerStay(Collider&) override { ++heard; }
+};
+
+TEST_F(PhysicsTest, OnlyEnabledComponentsHearNotices) {
+    GameObject& ground = staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
+    Ear& on = ground.addComponent<Ear>();
+    Ear& off = ground.addComponent<Ear>();
+    off.setEnabled(false);
+    GameObject& water = staticBox("water", {0.0f, 0.5f}, {2.0f, 1.0f});
+    water.getComponent<Collider>()->setTrigger(true);
+    Ear& wet = water.addComponent<Ear>();
+    ball("ball", {0.0f, 0.6f});
+    step(10);
+    EXPECT_GT(on.heard, 0);
+    EXPECT_GT(wet.heard, 0);
+    EXPECT_EQ(off.heard, 0);
+}
+
 TEST_F(PhysicsTest, SwitchingToATriggerTurnsTheContactIntoAnOverlap) {
     GameObject& ice = staticBox("ice", {0.0f, -0.5f}, {20.0f, 1.0f});
     listen(ice);
