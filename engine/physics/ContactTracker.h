@@ -56,7 +56,7 @@ private:
         bool reported = false; // touching as of the last notices sent
         bool enabled = true;   // the last enabled flag of its contacts
         bool oneWayDecided = false;
-        bool passThrough = false; // a one-way surface met from its solid side's back
+        bool passThrough = false; // a one-way surface met other than from above: no response
     };
 
     struct Notice {
