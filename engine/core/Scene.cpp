@@ -52,11 +52,11 @@ GameObject* Scene::find(std::string_view name) const {
 void Scene::goLive() {
     if (live_) return;
     live_ = true;
-    // Index loop: awake may create objects, which are woken as they are created.
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
-        if (o.activeInHierarchy()) o.notifyEnabled(true);
+    // A snapshot: awake may create objects (woken as they are created) or move its own object to
+    // the survivors (woken here all the same).
+    const std::vector<std::shared_ptr<GameObject>> snapshot = objects_;
+    for (const auto& o : snapshot) {
+        if (o->activeInHierarchy()) o->notifyEnabled(true);
     }
 }
 
@@ -81,19 +81,50 @@ namespace {
 template <class Pred>
 void visit(const std::vector<std::shared_ptr<GameObject>>& objects, const std::function<void(Component&)>& hook,
            Pred pred) {
-    // Index loops: hooks may add objects and components, which are visited when they qualify.
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        GameObject& o = *objects[i];
-        if (!o.activeInHierarchy() || o.destroyed()) continue;
-        const auto& components = o.components();
+    // A snapshot: hooks may add objects or move theirs to another scene. Objects are only released
+    // at the end of a frame, so every pointer stays good while the hooks run.
+    std::vector<GameObject*> snapshot;
+    snapshot.reserve(objects.size());
+    for (const auto& o : objects) snapshot.push_back(o.get());
+    for (GameObject* o : snapshot) {
+        if (!o->activeInHierarchy() || o->destroyed()) continue;
+        const auto& components = o->components();
         for (std::size_t j = 0; j < components.size(); ++j) {
             Component& c = *components[j];
             if (pred(c)) hook(c);
-            if (!o.activeInHierarchy()) break;
+            if (!o->activeInHierarchy()) break;
         }
     }
 }
 } // namespace
+
+void Scene::rebuildHookLists() {
+    for (auto& list : hookLists_) list.clear();
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components()) {
+            for (std::size_t h = 0; h < kFrameHookCount; ++h) {
+                if (c->frameHooks_ & (1u << h)) hookLists_[h].push_back(c.get());
+            }
+        }
+    }
+    hookListsStale_ = false;
+}
+
+void Scene::callHook(FrameHook hook) {
+    if (hookListsStale_ && hookPasses_ == 0) rebuildHookLists();
+    ++hookPasses_;
+    const std::vector<Component*>& list = hookLists_[static_cast<std::size_t>(hook)];
+    void (Component::*const method)() = hook == FrameHook::FixedUpdate ? &Component::fixedUpdate
+                                        : hook == FrameHook::Update     ? &Component::update
+                                        : hook == FrameHook::LateUpdate ? &Component::lateUpdate
+                                        : hook == FrameHook::OnGui      ? &Component::onGui
+                                                                        : &Component::endOfFrame;
+    // enableNotified_ holds only while the object is active in the hierarchy.
+    for (Component* c : list) {
+        if (c->started_ && c->enableNotified_ && !c->owner_->destroyRequested_) (c->*method)();
+    }
+    --hookPasses_;
+}
 
 void Scene::forEachStarted(const std::function<void(Component&)>& hook) {
     visit(objects_, hook, [](const Component& c) { return c.started_ && c.enableNotified_; });
@@ -116,24 +147,50 @@ void Scene::tearDown(GameObject& object) {
     }
 }
 
+namespace {
+/// Marks `object` and everything under it, however it came to be there.
+void markTree(GameObject& object, std::vector<GameObject*>& marked) {
+    marked.push_back(&object);
+    for (Transform* child : object.transform().children()) markTree(child->gameObject(), marked);
+}
+} // namespace
+
 void Scene::flushDestroyed() {
-    if (!destroyPending_) return;
-    destroyPending_ = false;
-    // Hooks first, while every object of the tree still exists; then unlink and release.
-    std::vector<std::shared_ptr<GameObject>> doomed;
-    for (const auto& o : objects_) {
-        if (o->destroyRequested_) doomed.push_back(o);
+    // Hooks of dying objects may destroy more: go round until nothing is left to do.
+    while (destroyPending_) {
+        destroyPending_ = false;
+        // The whole tree of each doomed object goes, children parented after the destroy call too.
+        // Walking from the topmost marked objects reaches every object once.
+        std::vector<GameObject*> trees;
+        for (const auto& o : objects_) {
+            const Transform* parent = o->transform().parent();
+            if (o->destroyRequested_ && !(parent && parent->gameObject().destroyRequested_)) markTree(*o, trees);
+        }
+        std::vector<std::shared_ptr<GameObject>> doomed;
+        for (GameObject* o : trees) {
+            if (&o->scene() != this) continue;
+            o->destroyRequested_ = true;
+            doomed.push_back(o->shared());
+        }
+        // Hooks first, while every object of the trees still exists; then unlink and release.
+        for (const auto& o : doomed) tearDown(*o);
+        for (const auto& o : doomed) {
+            o->transform_.detachFromParent();
+            for (Transform* child : o->transform_.children()) {
+                child->parent_ = nullptr;
+                // Parented to a dying object by one of the hooks above: it goes in the next round.
+                if (!child->gameObject().destroyRequested_) destroy(child->gameObject());
+            }
+            o->transform_.children_.clear();
+        }
+        std::vector<GameObject*> gone;
+        for (const auto& o : doomed) gone.push_back(o.get());
+        std::sort(gone.begin(), gone.end());
+        auto isGone = [&gone](const GameObject* o) { return std::binary_search(gone.begin(), gone.end(), o); };
+        std::erase_if(pendingStart_, [&](Component* c) { return isGone(c->owner_); });
+        std::erase_if(objects_, [&](const auto& o) { return isGone(o.get()); });
+        hookListsStale_ = true;
     }
-    for (const auto& o : doomed) tearDown(*o);
-    for (const auto& o : doomed) {
-        o->transform_.detachFromParent();
-        for (Transform* child : o->transform_.children()) child->parent_ = nullptr;
-        o->transform_.children_.clear();
-    }
-    std::erase_if(pendingStart_, [](Component* c) { return c->owner_->destroyRequested_; });
-    std::erase_if(objects_, [](const auto& o) { return o->destroyRequested_; });
-    // A hook of a dying object may have destroyed more.
-    if (destroyPending_) flushDestroyed();
 }
 
 void Scene::destroyAll() {
@@ -155,6 +212,7 @@ void Scene::moveTo(GameObject& root, Scene& target) {
         target.objects_.push_back(*it);
         objects_.erase(it);
         o->scene_ = &target;
+        if (o->destroyRequested_) target.destroyPending_ = true;
         for (auto& c : o->components_) {
             auto pending = std::find(pendingStart_.begin(), pendingStart_.end(), c.get());
             if (pending != pendingStart_.end()) {
@@ -163,6 +221,8 @@ void Scene::moveTo(GameObject& root, Scene& target) {
             }
         }
     }
+    hookListsStale_ = true;
+    target.hookListsStale_ = true;
 }
 
 } // namespace engine

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -43,8 +47,12 @@ public:
     // --- driven by the engine ---
     /// Wakes every object (awake, then onEnable) in creation order.
     void goLive();
-    /// Calls `hook` on every started, enabled component of every active object. Objects and
-    /// components added while it runs are visited once they have started.
+    /// Calls one frame hook on every started, enabled component of every live object, in creation
+    /// order, skipping components whose class does not override it. Components added while it
+    /// runs are called from the next pass on; an object destroyed meanwhile is skipped.
+    void callHook(FrameHook hook);
+    /// Calls `hook` on every started, enabled component of every live object. Objects and
+    /// components added while it runs are not visited.
     void forEachStarted(const std::function<void(Component&)>& hook);
     /// Like forEachStarted, for every enabled component whether it has started or not.
     void forEachEnabled(const std::function<void(Component&)>& hook);
@@ -62,6 +70,7 @@ private:
     friend class Component;
     void queueStart(Component& component);
     void tearDown(GameObject& object);
+    void rebuildHookLists();
 
     Engine* engine_;
     int buildIndex_;
@@ -70,6 +79,11 @@ private:
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStart_;
     bool destroyPending_ = false;
+    // Per frame hook, the components that override it, in creation order; rebuilt after
+    // components come or go, never while a pass walks them.
+    std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
+    bool hookListsStale_ = true;
+    int hookPasses_ = 0;
 };
 
 } // namespace engine
