@@ -1,6 +1,8 @@
 #include "engine/prefs/Preferences.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -41,8 +43,10 @@ StoredCopy readCopy(const std::filesystem::path& file) {
         copy.problem = "cannot open it for reading";
         return copy;
     }
-    // Read one byte past the cap, so that an oversized file is seen without reading all of it.
-    copy.bytes.resize(kPrefsMaxFileBytes + 1);
+    // Read at most one byte past the cap, so that an oversized file is seen without reading it
+    // all; the size on disk only sets the buffer (the file may change as it is read).
+    const std::uintmax_t onDisk = std::filesystem::file_size(file, ec);
+    copy.bytes.resize(ec ? kPrefsMaxFileBytes + 1 : std::min<std::uintmax_t>(onDisk + 1, kPrefsMaxFileBytes + 1));
     in.read(copy.bytes.data(), static_cast<std::streamsize>(copy.bytes.size()));
     if (in.bad()) {
         copy.problem = "read error";
