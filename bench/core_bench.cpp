@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
@@ -51,6 +52,38 @@ void BM_FrameOverhead(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOverhead<Idle>)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameOverhead<Busy>)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+/// Spawns an object every frame and destroys the one before: the hook lists are rebuilt twice a
+/// frame, the worst case for the cache.
+class Spawner : public engine::Component {
+public:
+    void update() override {
+        if (last_) scene().destroy(*last_);
+        engine::GameObject& o = scene().createObject("spawned");
+        o.addComponent<Idle>();
+        last_ = o.ref();
+    }
+
+private:
+    engine::Ref<engine::GameObject> last_;
+};
+
+void BM_FrameOverheadWithSpawns(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::EngineConfig config;
+    config.headless = true;
+    engine::Engine engine(config);
+    engine.log().setEchoToStderr(false);
+    engine::Scene& scene = engine.scenes().activeScene();
+    for (int i = 0; i < objects; ++i) {
+        engine::GameObject& o = scene.createObject("object " + std::to_string(i));
+        for (int c = 0; c < 3; ++c) o.addComponent<Idle>();
+    }
+    scene.createObject("spawner").addComponent<Spawner>();
+    engine.frame();
+    for (auto _ : state) engine.frame();
+}
+BENCHMARK(BM_FrameOverheadWithSpawns)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 /// A fresh folder for the preference benchmarks, removed at the end.
 class BenchFolder {

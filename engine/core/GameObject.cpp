@@ -14,7 +14,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
-    scene_->hookListsStale_ = true;
+    scene_->addToHookLists(c);
     if (scene_->live() && activeInHierarchy_) {
         c.awoken_ = true;
         c.awake();

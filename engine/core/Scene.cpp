@@ -23,7 +23,7 @@ GameObject& Scene::createObject(std::string name, Transform* parent) {
 void Scene::destroy(GameObject& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
-    destroyPending_ = true;
+    destroyQueue_.push_back(&object);
     for (Transform* child : object.transform().children()) destroy(child->gameObject());
 }
 
@@ -100,28 +100,44 @@ void visit(const std::vector<std::shared_ptr<GameObject>>& objects, const std::f
 
 void Scene::rebuildHookLists() {
     for (auto& list : hookLists_) list.clear();
-    for (const auto& o : objects_) {
-        for (const auto& c : o->components()) {
-            for (std::size_t h = 0; h < kFrameHookCount; ++h) {
-                if (c->frameHooks_ & (1u << h)) hookLists_[h].push_back(c.get());
-            }
-        }
-    }
     hookListsStale_ = false;
+    for (const auto& o : objects_) {
+        for (const auto& c : o->components()) appendToHookLists(*c);
+    }
+}
+
+void Scene::addToHookLists(Component& component) {
+    if (hookListsStale_) return;
+    if (objects_.empty() || objects_.back().get() != component.owner_) {
+        hookListsStale_ = true; // appending would break creation order
+        return;
+    }
+    appendToHookLists(component);
+}
+
+void Scene::appendToHookLists(Component& component) {
+    for (std::size_t h = 0; h < kFrameHookCount; ++h) {
+        if (component.frameHooks_ & (1u << h)) hookLists_[h].push_back({&component, component.owner_});
+    }
 }
 
 void Scene::callHook(FrameHook hook) {
     if (hookListsStale_ && hookPasses_ == 0) rebuildHookLists();
     ++hookPasses_;
-    const std::vector<Component*>& list = hookLists_[static_cast<std::size_t>(hook)];
+    const std::vector<HookEntry>& list = hookLists_[static_cast<std::size_t>(hook)];
     void (Component::*const method)() = hook == FrameHook::FixedUpdate ? &Component::fixedUpdate
                                         : hook == FrameHook::Update     ? &Component::update
                                         : hook == FrameHook::LateUpdate ? &Component::lateUpdate
                                         : hook == FrameHook::OnGui      ? &Component::onGui
                                                                         : &Component::endOfFrame;
+    // By index, up to the size at the start: hooks may append components to the list.
     // enableNotified_ holds only while the object is active in the hierarchy.
-    for (Component* c : list) {
-        if (c->started_ && c->enableNotified_ && !c->owner_->destroyRequested_) (c->*method)();
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const HookEntry& e = list[i];
+        if (e.component->started_ && e.component->enableNotified_ && !e.owner->destroyRequested_) {
+            (e.component->*method)();
+        }
     }
     --hookPasses_;
 }
@@ -148,27 +164,49 @@ void Scene::tearDown(GameObject& object) {
 }
 
 namespace {
-/// Marks `object` and everything under it, however it came to be there.
-void markTree(GameObject& object, std::vector<GameObject*>& marked) {
-    marked.push_back(&object);
-    for (Transform* child : object.transform().children()) markTree(child->gameObject(), marked);
+/// `object` and everything under it, however it came to be there.
+void collectTree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children()) collectTree(child->gameObject(), out);
 }
+
+bool hasDoomedAncestor(const GameObject& object) {
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().destroyed()) return true;
+    }
+    return false;
+}
+
+/// A set of objects, asked about every entry of the scene's lists: a range test first, as the
+/// set is usually one or two objects.
+class ObjectSet {
+public:
+    explicit ObjectSet(std::vector<GameObject*> objects) : sorted_(std::move(objects)) {
+        std::sort(sorted_.begin(), sorted_.end());
+    }
+    bool contains(const GameObject* o) const {
+        if (sorted_.empty() || o < sorted_.front() || o > sorted_.back()) return false;
+        return std::binary_search(sorted_.begin(), sorted_.end(), o);
+    }
+
+private:
+    std::vector<GameObject*> sorted_;
+};
 } // namespace
 
 void Scene::flushDestroyed() {
     // Hooks of dying objects may destroy more: go round until nothing is left to do.
-    while (destroyPending_) {
-        destroyPending_ = false;
+    while (!destroyQueue_.empty()) {
+        const std::vector<GameObject*> queued = std::exchange(destroyQueue_, {});
         // The whole tree of each doomed object goes, children parented after the destroy call too.
-        // Walking from the topmost marked objects reaches every object once.
+        // Walking down from the topmost doomed objects reaches each object once.
         std::vector<GameObject*> trees;
-        for (const auto& o : objects_) {
-            const Transform* parent = o->transform().parent();
-            if (o->destroyRequested_ && !(parent && parent->gameObject().destroyRequested_)) markTree(*o, trees);
+        for (GameObject* o : queued) {
+            if (&o->scene() == this && !hasDoomedAncestor(*o)) collectTree(*o, trees);
         }
         std::vector<std::shared_ptr<GameObject>> doomed;
+        doomed.reserve(trees.size());
         for (GameObject* o : trees) {
-            if (&o->scene() != this) continue;
             o->destroyRequested_ = true;
             doomed.push_back(o->shared());
         }
@@ -183,19 +221,15 @@ void Scene::flushDestroyed() {
             }
             o->transform_.children_.clear();
         }
-        std::vector<GameObject*> gone;
-        for (const auto& o : doomed) gone.push_back(o.get());
-        std::sort(gone.begin(), gone.end());
-        auto isGone = [&gone](const GameObject* o) { return std::binary_search(gone.begin(), gone.end(), o); };
-        std::erase_if(pendingStart_, [&](Component* c) { return isGone(c->owner_); });
-        std::erase_if(objects_, [&](const auto& o) { return isGone(o.get()); });
-        hookListsStale_ = true;
+        const ObjectSet gone(std::move(trees));
+        std::erase_if(pendingStart_, [&](const Component* c) { return gone.contains(c->owner_); });
+        for (auto& list : hookLists_) std::erase_if(list, [&](const HookEntry& e) { return gone.contains(e.owner); });
+        std::erase_if(objects_, [&](const auto& o) { return gone.contains(o.get()); });
     }
 }
 
 void Scene::destroyAll() {
-    for (const auto& o : objects_) o->destroyRequested_ = true;
-    destroyPending_ = true;
+    for (const auto& o : objects_) destroy(*o);
     flushDestroyed();
 }
 
@@ -212,7 +246,10 @@ void Scene::moveTo(GameObject& root, Scene& target) {
         target.objects_.push_back(*it);
         objects_.erase(it);
         o->scene_ = &target;
-        if (o->destroyRequested_) target.destroyPending_ = true;
+        if (o->destroyRequested_) {
+            std::erase(destroyQueue_, o);
+            target.destroyQueue_.push_back(o);
+        }
         for (auto& c : o->components_) {
             auto pending = std::find(pendingStart_.begin(), pendingStart_.end(), c.get());
             if (pending != pendingStart_.end()) {

@@ -71,6 +71,8 @@ private:
     void queueStart(Component& component);
     void tearDown(GameObject& object);
     void rebuildHookLists();
+    void addToHookLists(Component& component);
+    void appendToHookLists(Component& component);
 
     Engine* engine_;
     int buildIndex_;
@@ -78,10 +80,16 @@ private:
     bool live_ = false;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStart_;
-    bool destroyPending_ = false;
-    // Per frame hook, the components that override it, in creation order; rebuilt after
-    // components come or go, never while a pass walks them.
-    std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
+    std::vector<GameObject*> destroyQueue_; // destroy() calls not yet flushed
+    // Per frame hook, the components that override it, in creation order. A component of the
+    // newest object is appended and destroyed objects are dropped; anything else (a component
+    // added to an older object, a move between scenes) marks them for a rebuild, which never
+    // happens while a pass walks them.
+    struct HookEntry {
+        Component* component;
+        GameObject* owner;
+    };
+    std::array<std::vector<HookEntry>, kFrameHookCount> hookLists_;
     bool hookListsStale_ = true;
     int hookPasses_ = 0;
 };

@@ -146,13 +146,16 @@ TEST_F(LifecycleTest, DestroyTakesChildrenAlongIncludingLateOnes) {
     scene().destroy(parent.gameObject());
     EXPECT_TRUE(parent.gameObject().destroyed());
     EXPECT_EQ(scene().find("parent"), nullptr) << "a destroyed object is no longer found";
-    probed("late child", &parent.transform()); // parented after the destroy call
-    const Ref<GameObject> late = scene().find("late child")->ref();
+    Probe& lateChild = probed("late child", &parent.transform()); // parented after the destroy call
+    const Ref<GameObject> late = lateChild.gameObject().ref();
+    Probe& below = probed("below", &lateChild.transform());
+    scene().destroy(below.gameObject()); // doomed twice over: on its own and with the parent
     take();
     engine.frame(0.01f);
     EXPECT_EQ(only(take(), {"onDisable", "onDestroy"}),
               (Journal{"parent.onDisable", "parent.onDestroy", "child.onDisable", "child.onDestroy",
-                       "late child.onDisable", "late child.onDestroy", "other.onDisable", "other.onDestroy"}));
+                       "late child.onDisable", "late child.onDestroy", "below.onDisable", "below.onDestroy",
+                       "other.onDisable", "other.onDestroy"}));
     EXPECT_FALSE(late);
     EXPECT_TRUE(scene().objects().empty());
 }
@@ -171,6 +174,35 @@ TEST_F(LifecycleTest, ApplicationPauseReachesEnabledComponentsAndLiftsHeldKeys) 
     EXPECT_FALSE(engine.input().getKey("Left"));
     engine.applicationPause(false);
     EXPECT_EQ(take(), (Journal{"started.resume", "fresh.resume"}));
+}
+
+/// Components that declare their hooks in every way C++ allows; each counts its update calls.
+struct Counted : Component {
+    int calls = 0;
+};
+struct PublicHook : Counted {
+    void update() override { ++calls; }
+};
+class PrivateHook : public Counted {
+    void update() override { ++calls; }
+};
+class ProtectedHook : public Counted {
+protected:
+    void update() override { ++calls; }
+};
+struct InheritedHook : PublicHook {};
+struct OverloadedHook : PublicHook {
+    using PublicHook::update;
+    void update(int) {}
+};
+
+TEST_F(LifecycleTest, HooksRunHoweverAClassDeclaresThem) {
+    GameObject& o = scene().createObject("o");
+    const Counted* counted[] = {&o.addComponent<PublicHook>(), &o.addComponent<PrivateHook>(),
+                                &o.addComponent<ProtectedHook>(), &o.addComponent<InheritedHook>(),
+                                &o.addComponent<OverloadedHook>()};
+    for (int i = 0; i < 3; ++i) engine.frame();
+    for (const Counted* c : counted) EXPECT_EQ(c->calls, 3) << typeid(*c).name();
 }
 
 } // namespace

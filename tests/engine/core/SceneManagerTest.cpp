@@ -157,6 +157,18 @@ TEST_F(SceneManagerTest, ASurvivorMadeDuringUpdateDoesNotMakeOthersMissTheirs) {
         << "then with the survivors, first";
 }
 
+TEST_F(SceneManagerTest, AnObjectDestroyedAndMadeASurvivorInOneFrameDiesOnce) {
+    Probe& p = probed("doomed");
+    p.on("update", [](Probe& self) {
+        self.scene().destroy(self.gameObject());
+        self.engine().scenes().dontDestroyOnLoad(self.gameObject());
+    });
+    engine.frame();
+    EXPECT_EQ(only(take(), {"onDestroy"}), (Journal{"doomed.onDestroy"}));
+    EXPECT_TRUE(engine.scenes().persistentScene().objects().empty());
+    engine.frame();
+}
+
 TEST_F(SceneManagerTest, ASurvivorMadeWhileBuildingStillWakes) {
     engine.scenes().registerScene("WithKeeper", [this](Scene& scene, const SceneEntry&, std::string&) {
         GameObject& keeper = scene.createObject("keeper");
