@@ -32,8 +32,8 @@ inline constexpr std::size_t kFrameHookCount = 5;
 /// awake and onEnable run when the object appears in a live scene (for a loaded scene: after the whole
 /// scene is built, object by object in file order). Hooks may create and destroy objects; destruction
 /// takes effect at the end of the frame, and a destroyed object gets no further hooks or routine
-/// resumes in that frame, only onDisable and onDestroy. Physics notices are delivered after the step, never inside it,
-/// so they may create or destroy bodies.
+/// resumes in that frame, only onDisable and onDestroy. Physics notices are delivered after the
+/// step, never inside it, so they may create or destroy bodies.
 class Component {
 public:
     Component() = default;
@@ -102,13 +102,20 @@ namespace detail {
 using Hook = void (Component::*)();
 // True only when `T` plainly inherits Component's empty hook. A hook that T overrides, or one it
 // hides from outside view (a private or protected override), reads false, so it is always called.
-template <class T> inline constexpr bool inheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::fixedUpdate), Hook>; };
-template <class T> inline constexpr bool inheritsUpdate = requires { requires std::is_same_v<decltype(&T::update), Hook>; };
-template <class T> inline constexpr bool inheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::lateUpdate), Hook>; };
-template <class T> inline constexpr bool inheritsOnGui = requires { requires std::is_same_v<decltype(&T::onGui), Hook>; };
-template <class T> inline constexpr bool inheritsEndOfFrame = requires { requires std::is_same_v<decltype(&T::endOfFrame), Hook>; };
+template <class T>
+inline constexpr bool inheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::fixedUpdate), Hook>; };
+template <class T>
+inline constexpr bool inheritsUpdate = requires { requires std::is_same_v<decltype(&T::update), Hook>; };
+template <class T>
+inline constexpr bool inheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::lateUpdate), Hook>; };
+template <class T>
+inline constexpr bool inheritsOnGui = requires { requires std::is_same_v<decltype(&T::onGui), Hook>; };
+template <class T>
+inline constexpr bool inheritsEndOfFrame = requires { requires std::is_same_v<decltype(&T::endOfFrame), Hook>; };
 
-constexpr std::uint8_t hookBit(FrameHook hook) { return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook)); }
+constexpr std::uint8_t hookBit(FrameHook hook) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+}
 
 /// The frame hooks that components of class `T` need to be called for.
 template <class T>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,11 +46,11 @@ public:
     // --- driven by the engine ---
     /// Wakes every object (awake, then onEnable) in creation order.
     void goLive();
-    /// Calls one frame hook on every started, enabled component of every live object, in creation
+    /// Calls one frame hook on every started, enabled component of every active object, in creation
     /// order, skipping components whose class does not override it. Components added while it
     /// runs are called from the next pass on; an object destroyed meanwhile is skipped.
     void callHook(FrameHook hook);
-    /// Calls `hook` on every started, enabled component of every live object. Objects and
+    /// Calls `hook` on every started, enabled component of every active object. Objects and
     /// components added while it runs are not visited.
     void forEachStarted(const std::function<void(Component&)>& hook);
     /// Like forEachStarted, for every enabled component whether it has started or not.

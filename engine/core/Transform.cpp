@@ -111,7 +111,8 @@ bool Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         if (parent_) {
             localPosition_ = parent_->inverseTransformPoint(worldPos);
-            localRotation_ = glm::normalize(mirrored(glm::inverse(parent_->rotation()) * worldRot, parent_->lossyScale()));
+            const glm::quat relative = glm::inverse(parent_->rotation()) * worldRot;
+            localRotation_ = glm::normalize(mirrored(relative, parent_->lossyScale()));
             const glm::vec3 ps = parent_->lossyScale();
             localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
         } else {

@@ -40,7 +40,8 @@ void Log::write(LogType type, std::string_view message) {
             file_ << utcNow() << ' ' << line << '\n';
             file_.flush();
             if (!file_) {
-                std::fprintf(stderr, "E cannot write the log file %s; going on without it\n", filePath_.string().c_str());
+                std::fprintf(stderr, "E cannot write the log file %s; going on without it\n",
+                             filePath_.string().c_str());
                 file_.close();
             }
         }

@@ -112,7 +112,9 @@ void Preferences::open(const std::filesystem::path& file) {
 
     for (const auto& temp : {temporaryFor(file_), temporaryFor(backupFile())}) {
         std::error_code ec;
-        if (std::filesystem::remove(temp, ec)) log_->info("preferences: removed " + temp.string() + " left by an interrupted save");
+        if (std::filesystem::remove(temp, ec)) {
+            log_->info("preferences: removed " + temp.string() + " left by an interrupted save");
+        }
     }
 
     auto load = [this](const StoredCopy& copy, const std::filesystem::path& from) {
@@ -138,7 +140,8 @@ void Preferences::open(const std::filesystem::path& file) {
         return;
     }
     if (previous.state == StoredCopy::State::Damaged) {
-        log_->error("preferences backup " + backup.string() + " unusable (" + previous.problem + "); " + setAside(backup));
+        log_->error("preferences backup " + backup.string() + " unusable (" + previous.problem + "); " +
+                    setAside(backup));
     }
     if (main.state == StoredCopy::State::Damaged || previous.state == StoredCopy::State::Damaged) {
         log_->error("preferences: no valid copy left, starting with empty preferences");
@@ -212,7 +215,9 @@ bool Preferences::flush() {
         return fail(error);
     }
     const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
-    if (!syncFolder(folder, *disk_, error)) return fail(error + "; the new file is in place but may not survive a power cut");
+    if (!syncFolder(folder, *disk_, error)) {
+        return fail(error + "; the new file is in place but may not survive a power cut");
+    }
     dirty_ = false;
     return true;
 }

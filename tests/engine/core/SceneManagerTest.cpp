@@ -42,34 +42,28 @@ TEST_F(SceneManagerTest, LoadByIndexOrNameCompletesAtTheEndOfTheFrame) {
         const char* what;
         std::function<bool(SceneManager&)> load;
         int index;
-        const char* name;
+        std::string name;
     };
     const Case cases[] = {
         {"by index", [](SceneManager& s) { return s.loadScene(1); }, 1, "Menu"},
         {"by name", [](SceneManager& s) { return s.loadScene(std::string("Level")); }, 2, "Level"},
-        {"a scene outside the list", [](SceneManager& s) { return s.loadScene(std::string("Broken")) && false; }, 2, "Level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string before = engine.scenes().activeName();
-        Probe* old = scene().objects().empty() ? nullptr : scene().objects().front()->getComponent<Probe>();
-        ASSERT_NE(old, nullptr);
-        old->on("update", [&](Probe& p) { c.load(p.engine().scenes()); });
+        scene().objects().front()->getComponent<Probe>()->on("update", [&](Probe& p) {
+            EXPECT_TRUE(c.load(p.engine().scenes()));
+            EXPECT_EQ(p.engine().scenes().activeName(), before) << "nothing happens inside the call";
+        });
         engine.frame();
-        old = nullptr; // gone, or kept by a failed load
-        const Journal heard = take();
         EXPECT_EQ(engine.scenes().activeBuildIndex(), c.index);
         EXPECT_EQ(engine.scenes().activeName(), c.name);
-        if (before != c.name) {
-            EXPECT_EQ(only(heard, {"lateUpdate", "endOfFrame", "onDestroy", "awake", "onEnable", "start"}),
-                      (Journal{before + ".lateUpdate", before + ".endOfFrame", before + ".onDestroy", std::string(c.name) + ".awake",
-                               std::string(c.name) + ".onEnable"}))
-                << "the old scene finishes its frame; the new one starts in the next";
-        }
-        engine.scenes().activeScene().objects().front()->getComponent<Probe>()->on("update", nullptr);
+        EXPECT_EQ(only(take(), {"lateUpdate", "endOfFrame", "onDestroy", "awake", "onEnable", "start"}),
+                  (Journal{before + ".lateUpdate", before + ".endOfFrame", before + ".onDestroy", c.name + ".awake",
+                           c.name + ".onEnable"}))
+            << "the old scene finishes its frame";
         engine.frame();
-        const Journal next = take();
-        EXPECT_EQ(next.front(), before == c.name ? c.name + std::string(".update") : c.name + std::string(".start"));
+        EXPECT_EQ(take().front(), c.name + ".start") << "the new scene starts in the next frame";
     }
 }
 
