@@ -143,5 +143,3 @@ void BM_PrefsReload(benchmark::State& state) {
 BENCHMARK(BM_PrefsReload)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();
