@@ -144,10 +144,10 @@ private:
 
 } // namespace
 
-bool loadSceneBySpec(Engine& engine, const std::string& spec) {
-    auto entry = isIndex(spec) ? engine.scenes().findEntry(std::stoi(spec)) : engine.scenes().findEntry(spec);
+bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
+    auto entry = isIndex(which) ? engine.scenes().findEntry(std::stoi(which)) : engine.scenes().findEntry(which);
     if (!entry) {
-        engine.log().error("cannot load scene " + spec + ": no such scene");
+        engine.log().error("cannot load scene " + which + ": no such scene");
         return false;
     }
     return engine.scenes().loadNow(*entry);
@@ -155,7 +155,7 @@ bool loadSceneBySpec(Engine& engine, const std::string& spec) {
 
 RunResult runScript(Engine& engine, const Script& script) {
     RunResult result;
-    if (script.scene && !loadSceneBySpec(engine, *script.scene)) {
+    if (script.scene && !loadSceneByIndexOrName(engine, *script.scene)) {
         result.exitCode = kRunBadInput;
         result.message = "unknown or broken scene '" + *script.scene + "'";
         return result;

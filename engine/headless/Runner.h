@@ -34,6 +34,6 @@ RunResult runScript(Engine& engine, const Script& script);
 nlohmann::json dumpState(Engine& engine);
 
 /// Resolves "3" as build index 3 and anything else as a name. False when there is no such scene.
-bool loadSceneBySpec(Engine& engine, const std::string& spec);
+bool loadSceneByIndexOrName(Engine& engine, const std::string& which);
 
 } // namespace engine
