@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         std::cerr << "emberfrost: no window could be opened (try --headless)\n";
         return 1;
     }
-    if (!engine::loadSceneBySpec(engine, options.scene.empty() ? "0" : options.scene)) return 1;
+    if (!engine::loadSceneByIndexOrName(engine, options.scene.empty() ? "0" : options.scene)) return 1;
     engine.run();
     return 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -15,6 +18,11 @@ class Scene;
 struct Collision;
 class Collider;
 
+/// The hooks called on every component every frame (or fixed step). The engine keeps one list per
+/// hook of the components whose class overrides it, so an idle hook costs nothing.
+enum class FrameHook : std::uint8_t { FixedUpdate, Update, LateUpdate, OnGui, EndOfFrame };
+inline constexpr std::size_t kFrameHookCount = 5;
+
 /// A behaviour on an object. The engine calls the hooks below; every hook is optional.
 ///
 /// Order within one frame (each hook is called on every enabled component of every active object):
@@ -23,8 +31,9 @@ class Collider;
 ///   -> update -> resumed routines -> lateUpdate -> render -> onGui -> endOfFrame -> deferred destroys.
 /// awake and onEnable run when the object appears in a live scene (for a loaded scene: after the whole
 /// scene is built, object by object in file order). Hooks may create and destroy objects; destruction
-/// takes effect at the end of the frame. Physics notices are delivered after the step, never inside it,
-/// so they may create or destroy bodies.
+/// takes effect at the end of the frame, and a destroyed object gets no further hooks or routine
+/// resumes in that frame, only onDisable and onDestroy. Physics notices are delivered after the
+/// step, never inside it, so they may create or destroy bodies.
 class Component {
 public:
     Component() = default;
@@ -90,6 +99,39 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false; // onEnable delivered and not yet balanced by onDisable
+    std::uint8_t frameHooks_ = 0xff; // bit per FrameHook the class overrides; all until known
 };
+
+namespace detail {
+using Hook = void (Component::*)();
+// True only when `T` plainly inherits Component's empty hook. A hook that T overrides, or one it
+// hides from outside view (a private or protected override), reads false, so it is always called.
+template <class T>
+inline constexpr bool inheritsFixedUpdate = requires { requires std::is_same_v<decltype(&T::fixedUpdate), Hook>; };
+template <class T>
+inline constexpr bool inheritsUpdate = requires { requires std::is_same_v<decltype(&T::update), Hook>; };
+template <class T>
+inline constexpr bool inheritsLateUpdate = requires { requires std::is_same_v<decltype(&T::lateUpdate), Hook>; };
+template <class T>
+inline constexpr bool inheritsOnGui = requires { requires std::is_same_v<decltype(&T::onGui), Hook>; };
+template <class T>
+inline constexpr bool inheritsEndOfFrame = requires { requires std::is_same_v<decltype(&T::endOfFrame), Hook>; };
+
+constexpr std::uint8_t hookBit(FrameHook hook) {
+    return static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+}
+
+/// The frame hooks that components of class `T` need to be called for.
+template <class T>
+constexpr std::uint8_t frameHooksOf() {
+    std::uint8_t mask = 0;
+    if (!inheritsFixedUpdate<T>) mask |= hookBit(FrameHook::FixedUpdate);
+    if (!inheritsUpdate<T>) mask |= hookBit(FrameHook::Update);
+    if (!inheritsLateUpdate<T>) mask |= hookBit(FrameHook::LateUpdate);
+    if (!inheritsOnGui<T>) mask |= hookBit(FrameHook::OnGui);
+    if (!inheritsEndOfFrame<T>) mask |= hookBit(FrameHook::EndOfFrame);
+    return mask;
+}
+} // namespace detail
 
 } // namespace engine

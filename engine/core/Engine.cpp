@@ -57,10 +57,9 @@ GameObject* Engine::find(std::string_view name) {
     return scenes_.persistentScene().find(name);
 }
 
-void Engine::forEachStarted(void (Component::*hook)()) {
-    auto call = [hook](Component& c) { (c.*hook)(); };
-    scenes_.persistentScene().forEachStarted(call);
-    scenes_.activeScene().forEachStarted(call);
+void Engine::callHook(FrameHook hook) {
+    scenes_.persistentScene().callHook(hook);
+    scenes_.activeScene().callHook(hook);
 }
 
 void Engine::runStarts() {
@@ -92,6 +91,7 @@ void Engine::frame(float realDelta) {
     time_.beginFrame(realDelta);
     input_.beginFrame();
     graphics_->pollEvents();
+    log_.deliverQueued();
     if (inputFeeder_) inputFeeder_(input_);
     scenes_.completePendingAtFrameStart();
     ui_->dispatch(input_);
@@ -100,22 +100,22 @@ void Engine::frame(float realDelta) {
     const int steps = time_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         time_.setInFixedStep(true);
-        forEachStarted(&Component::fixedUpdate);
+        callHook(FrameHook::FixedUpdate);
         physics_->step(Time::kFixedStep);
         time_.setInFixedStep(false);
     }
 
-    forEachStarted(&Component::update);
+    callHook(FrameHook::Update);
     routines_.resumeAfterUpdate();
-    forEachStarted(&Component::lateUpdate);
+    callHook(FrameHook::LateUpdate);
 
     if (graphics_->rendering()) graphics_->render();
     gui_->beginFrame();
-    forEachStarted(&Component::onGui);
+    callHook(FrameHook::OnGui);
     gui_->endFrame();
     if (graphics_->rendering()) graphics_->present();
 
-    forEachStarted(&Component::endOfFrame);
+    callHook(FrameHook::EndOfFrame);
     routines_.resumeAtEndOfFrame();
 
     scenes_.persistentScene().flushDestroyed();

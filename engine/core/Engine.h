@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Audio;
+enum class FrameHook : std::uint8_t;
 class Gui;
 class PhysicsWorld;
 class UiSystem;
@@ -75,7 +77,7 @@ public:
     void applicationPause(bool paused);
 
 private:
-    void forEachStarted(void (Component::*hook)());
+    void callHook(FrameHook hook);
     void runStarts();
 
     EngineConfig config_;

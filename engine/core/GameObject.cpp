@@ -14,6 +14,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    scene_->addToHookLists(c);
     if (scene_->live() && activeInHierarchy_) {
         c.awoken_ = true;
         c.awake();
@@ -40,7 +41,11 @@ void GameObject::refreshActiveInHierarchy() {
         activeInHierarchy_ = now;
         if (scene_->live()) notifyEnabled(now);
     }
-    for (Transform* child : transform_.children()) child->gameObject().refreshActiveInHierarchy();
+    // A copy: the hooks above and below may add or re-parent children of this object.
+    const std::vector<Transform*> children = transform_.children();
+    for (Transform* child : children) {
+        if (child->parent() == &transform_) child->gameObject().refreshActiveInHierarchy();
+    }
 }
 
 void GameObject::notifyEnabled(bool enabled) {

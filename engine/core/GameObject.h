@@ -56,6 +56,7 @@ public:
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->frameHooks_ = detail::frameHooksOf<T>();
         T& result = *component;
         attach(std::move(component));
         return result;

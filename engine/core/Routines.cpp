@@ -41,10 +41,12 @@ void Routines::start(Component& owner, std::string name, Routine routine) {
 
 void Routines::step(Entry& entry) {
     Routine::Handle h = entry.routine.handle();
+    // The routine may stop itself, which clears the entry's owner. Its object outlives the
+    // resume: objects are only released at the end of a frame, never while a routine runs.
+    const GameObject& object = entry.owner->gameObject();
     h.resume();
     if (!h.promise().failure.empty()) {
-        log_->error("routine '" + entry.name + "' on " + entry.owner->gameObject().name() +
-                    " failed: " + h.promise().failure);
+        log_->error("routine '" + entry.name + "' on " + object.name() + " failed: " + h.promise().failure);
         h.promise().failure.clear();
     }
 }
@@ -89,7 +91,9 @@ void Routines::resume(bool endOfFrame) {
     auto last = entries_.empty() ? end : std::prev(end);
     if (last != end) {
         for (auto it = entries_.begin();; ++it) {
-            if (it->owner && !it->routine.done() && due(it->routine.handle().promise().wait, endOfFrame)) {
+            // A destroyed object's routines resume no more, like its hooks; teardown stops them.
+            if (it->owner && !it->owner->gameObject().destroyed() && !it->routine.done() &&
+                due(it->routine.handle().promise().wait, endOfFrame)) {
                 step(*it);
             }
             if (it == last) break;

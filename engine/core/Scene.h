@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -43,8 +46,12 @@ public:
     // --- driven by the engine ---
     /// Wakes every object (awake, then onEnable) in creation order.
     void goLive();
+    /// Calls one frame hook on every started, enabled component of every active object, in creation
+    /// order, skipping components whose class does not override it. Components added while it
+    /// runs are called from the next pass on; an object destroyed meanwhile is skipped.
+    void callHook(FrameHook hook);
     /// Calls `hook` on every started, enabled component of every active object. Objects and
-    /// components added while it runs are visited once they have started.
+    /// components added while it runs are not visited.
     void forEachStarted(const std::function<void(Component&)>& hook);
     /// Like forEachStarted, for every enabled component whether it has started or not.
     void forEachEnabled(const std::function<void(Component&)>& hook);
@@ -62,6 +69,9 @@ private:
     friend class Component;
     void queueStart(Component& component);
     void tearDown(GameObject& object);
+    void rebuildHookLists();
+    void addToHookLists(Component& component);
+    void appendToHookLists(Component& component);
 
     Engine* engine_;
     int buildIndex_;
@@ -69,7 +79,18 @@ private:
     bool live_ = false;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStart_;
-    bool destroyPending_ = false;
+    std::vector<GameObject*> destroyQueue_; // destroy() calls not yet flushed
+    // Per frame hook, the components that override it, in creation order. A component of the
+    // newest object is appended and destroyed objects are dropped; anything else (a component
+    // added to an older object, a move between scenes) marks them for a rebuild, which never
+    // happens while a pass walks them.
+    struct HookEntry {
+        Component* component;
+        GameObject* owner;
+    };
+    std::array<std::vector<HookEntry>, kFrameHookCount> hookLists_;
+    bool hookListsStale_ = true;
+    int hookPasses_ = 0;
 };
 
 } // namespace engine

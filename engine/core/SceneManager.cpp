@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -80,6 +81,10 @@ std::shared_ptr<const SceneLoad> SceneManager::loadSceneAsync(const std::string&
 
 void SceneManager::dontDestroyOnLoad(GameObject& object) {
     if (&object.scene() == persistent_.get()) return;
+    if (!object.scene().live()) {
+        survivorsOfBuild_.push_back(object.shared());
+        return;
+    }
     object.scene().moveTo(object, *persistent_);
 }
 
@@ -94,6 +99,7 @@ bool SceneManager::loadNow(const SceneEntry& entry) {
     } else {
         error = "no way to build it";
     }
+    std::vector<std::weak_ptr<GameObject>> survivors = std::exchange(survivorsOfBuild_, {});
     if (!built) {
         engine_->log().error("cannot load scene '" + entry.name + "': " + error);
         return false;
@@ -103,6 +109,9 @@ bool SceneManager::loadNow(const SceneEntry& entry) {
     active_->destroyAll();
     active_ = std::move(scene);
     active_->goLive();
+    for (const auto& weak : survivors) {
+        if (auto survivor = weak.lock(); survivor && &survivor->scene() == active_.get()) dontDestroyOnLoad(*survivor);
+    }
     engine_->log().info("scene loaded: " + entry.name + " (" + std::to_string(entry.buildIndex) + ")");
     for (Scene* s : {persistent_.get(), active_.get()}) {
         s->forEachEnabled([&](Component& c) { c.onSceneLoaded(entry.buildIndex, entry.name); });

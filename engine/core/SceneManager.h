@@ -60,7 +60,9 @@ public:
     int activeBuildIndex() const;
     const std::string& activeName() const;
 
-    /// Keeps a top-level object (and its children) alive across scene loads.
+    /// Keeps an object (made top-level) and its children alive across scene loads. Called while
+    /// a scene is being built, it takes effect once that scene has gone live, so the object wakes
+    /// with the rest of its scene (and dies with it if the build fails).
     void dontDestroyOnLoad(GameObject& object);
 
     /// Builds and switches to a scene at once, outside any frame (start-up, tests).
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Pending> pending_;
+    std::vector<std::weak_ptr<GameObject>> survivorsOfBuild_;
 };
 
 } // namespace engine

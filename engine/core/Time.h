@@ -15,9 +15,9 @@ public:
     /// Exponentially smoothed scaled delta of recent rendered frames.
     float smoothDeltaTime() const { return smoothDelta_; }
     /// Game time: the sum of scaled deltas since the engine started.
-    float time() const { return time_; }
+    float time() const { return static_cast<float>(time_); }
     /// Real time since the engine started.
-    float realtimeSinceStartup() const { return realTime_; }
+    float realtimeSinceStartup() const { return static_cast<float>(realTime_); }
     float fixedDeltaTime() const { return kFixedStep; }
     float timeScale() const { return timeScale_; }
     /// Negative or non-finite values are treated as 0.
@@ -35,8 +35,9 @@ private:
     float delta_ = 0.0f;
     float unscaledDelta_ = 0.0f;
     float smoothDelta_ = 0.0f;
-    float time_ = 0.0f;
-    float realTime_ = 0.0f;
+    // Summed in double: a float sum of 1/60 s frames is off by seconds after an hour.
+    double time_ = 0.0;
+    double realTime_ = 0.0;
     float timeScale_ = 1.0f;
     float accumulator_ = 0.0f;
     long frame_ = 0;

@@ -14,6 +14,17 @@ namespace {
 
 float safeDiv(float a, float b) { return std::abs(b) > 1e-12f ? a / b : 0.0f; }
 
+/// `q` as seen through the mirror that the signs of `scale` make (D q D for D = diag(signs)).
+/// Under a parent with a negative scale (a character facing left) a child's turn goes the other
+/// way in the world; this keeps rotation() true to the world matrix.
+glm::quat mirrored(const glm::quat& q, const glm::vec3& scale) {
+    const float sx = scale.x < 0.0f ? -1.0f : 1.0f;
+    const float sy = scale.y < 0.0f ? -1.0f : 1.0f;
+    const float sz = scale.z < 0.0f ? -1.0f : 1.0f;
+    const float det = sx * sy * sz;
+    return glm::quat(q.w, det * sx * q.x, det * sy * q.y, det * sz * q.z);
+}
+
 } // namespace
 
 void Transform::setLocalPosition(const glm::vec3& p) {
@@ -44,7 +55,8 @@ const glm::mat4& Transform::localToWorld() const {
 glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    return glm::normalize(parent_->rotation() * mirrored(localRotation_, parent_->lossyScale()));
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -61,7 +73,7 @@ void Transform::setPosition(const glm::vec3& world) {
 }
 
 void Transform::setRotation(const glm::quat& world) {
-    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    setLocalRotation(parent_ ? mirrored(glm::inverse(parent_->rotation()) * world, parent_->lossyScale()) : world);
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
@@ -99,7 +111,8 @@ bool Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         if (parent_) {
             localPosition_ = parent_->inverseTransformPoint(worldPos);
-            localRotation_ = glm::normalize(glm::inverse(parent_->rotation()) * worldRot);
+            const glm::quat relative = glm::inverse(parent_->rotation()) * worldRot;
+            localRotation_ = glm::normalize(mirrored(relative, parent_->lossyScale()));
             const glm::vec3 ps = parent_->lossyScale();
             localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
         } else {

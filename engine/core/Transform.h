@@ -30,6 +30,9 @@ public:
     void setLocalScale(const glm::vec3& s);
 
     glm::vec3 position() const;
+    /// World rotation. Together with position() and lossyScale() it rebuilds localToWorld()
+    /// exactly, mirrored parents (negative scale) included, unless the hierarchy shears
+    /// (a turned child under a parent stretched unevenly in x and y).
     glm::quat rotation() const;
     /// World scale, ignoring any shear the hierarchy may produce.
     glm::vec3 lossyScale() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,67 @@ namespace engine {
 namespace {
 
 constexpr long kDefaultFrames = 60;
+
+/// Length of the well-formed UTF-8 sequence at the start of `s`, or 0 when it is not one.
+std::size_t utf8SequenceLength(std::string_view s) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf; // allowed range of the second byte
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        if (lead == 0xe0) low = 0xa0;  // no overlong forms
+        if (lead == 0xed) high = 0x9f; // no surrogates
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f; // nothing past U+10FFFF
+    } else {
+        return 0;
+    }
+    if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// `text` with every byte that is not part of well-formed UTF-8 replaced by U+FFFD.
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t n = utf8SequenceLength(text);
+        if (n == 0) {
+            out += "\xef\xbf\xbd";
+            text.remove_prefix(1);
+        } else {
+            out.append(text.substr(0, n));
+            text.remove_prefix(n);
+        }
+    }
+    return out;
+}
+
+/// JSON refuses to write strings that are not UTF-8; names, keys and log lines come from
+/// anywhere, so every string and key of the dump is made valid first.
+nlohmann::json withValidText(const nlohmann::json& value) {
+    if (value.is_string()) return validUtf8(value.get_ref<const std::string&>());
+    if (value.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : value) out.push_back(withValidText(item));
+        return out;
+    }
+    if (value.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, item] : value.items()) out[validUtf8(key)] = withValidText(item);
+        return out;
+    }
+    return value;
+}
 
 bool isIndex(const std::string& s) {
     return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
@@ -82,10 +144,10 @@ private:
 
 } // namespace
 
-bool loadSceneBySpec(Engine& engine, const std::string& spec) {
-    auto entry = isIndex(spec) ? engine.scenes().findEntry(std::stoi(spec)) : engine.scenes().findEntry(spec);
+bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
+    auto entry = isIndex(which) ? engine.scenes().findEntry(std::stoi(which)) : engine.scenes().findEntry(which);
     if (!entry) {
-        engine.log().error("cannot load scene " + spec + ": no such scene");
+        engine.log().error("cannot load scene " + which + ": no such scene");
         return false;
     }
     return engine.scenes().loadNow(*entry);
@@ -93,7 +155,7 @@ bool loadSceneBySpec(Engine& engine, const std::string& spec) {
 
 RunResult runScript(Engine& engine, const Script& script) {
     RunResult result;
-    if (script.scene && !loadSceneBySpec(engine, *script.scene)) {
+    if (script.scene && !loadSceneByIndexOrName(engine, *script.scene)) {
         result.exitCode = kRunBadInput;
         result.message = "unknown or broken scene '" + *script.scene + "'";
         return result;
@@ -154,7 +216,7 @@ nlohmann::json dumpState(Engine& engine) {
     for (const auto& [key, value] : engine.prefs().all()) prefs[key] = value;
     out["prefs"] = std::move(prefs);
     out["log"] = engine.log().lines();
-    return out;
+    return withValidText(out);
 }
 
 } // namespace engine

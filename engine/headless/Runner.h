@@ -29,10 +29,11 @@ struct RunResult {
 RunResult runScript(Engine& engine, const Script& script);
 
 /// The state of the run as JSON: frame, scene, time scale, game time, every object, the
-/// class-wide game state, the preferences and the log.
+/// class-wide game state, the preferences and the log. Every string in it is valid UTF-8 (bytes
+/// that are not become U+FFFD), so it can always be written.
 nlohmann::json dumpState(Engine& engine);
 
 /// Resolves "3" as build index 3 and anything else as a name. False when there is no such scene.
-bool loadSceneBySpec(Engine& engine, const std::string& spec);
+bool loadSceneByIndexOrName(Engine& engine, const std::string& which);
 
 } // namespace engine

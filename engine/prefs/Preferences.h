@@ -7,32 +7,45 @@
 
 namespace engine {
 
+class DiskOps;
 class Log;
 
 /// The integer key-value store that holds progress and settings. Values live in memory; flush
-/// writes them to one file in the user's data folder so that a crash at any moment leaves either
-/// the old or the new contents.
+/// writes them to one file in the user's data folder so that a crash or a full disk at any moment
+/// leaves either the old or the new contents, never a torn file taken as valid.
+///
+/// Beside the file live `<file>.bak` (the previous valid contents, restored when the file is
+/// damaged) and, after damage, `<file>.corrupt-<UTC time>` (the damaged file, kept for diagnosis).
+/// Not thread-safe: the game loop owns it.
 class Preferences {
 public:
-    explicit Preferences(Log& log) : log_(&log) {}
+    explicit Preferences(Log& log);
+    /// `disk` carries the system calls of flush (tests make them fail); it must outlive the store.
+    Preferences(Log& log, DiskOps& disk);
 
-    /// Loads the store from `file` (or starts empty when there is none). A corrupt or unreadable
-    /// file is reported in the log; the store then starts from the newest valid copy.
+    /// Loads the store from `file`, or from its backup when the file is missing or damaged, or
+    /// starts empty. A damaged or unreadable copy is logged as an error and renamed aside, never
+    /// deleted. Leftover temporaries of an interrupted flush are removed.
     void open(const std::filesystem::path& file);
     const std::filesystem::path& file() const { return file_; }
+    std::filesystem::path backupFile() const;
 
     int getInt(std::string_view key, int defaultValue = 0) const;
+    /// Any bytes make a key; a key longer than kPrefsMaxKeyBytes is refused with an error in the log.
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     const std::map<std::string, int, std::less<>>& all() const { return values_; }
 
-    /// Writes the store to its file. Returns false (and logs why) when it could not; the
-    /// previous file is then untouched.
+    /// Writes the store to its file when something changed since the last successful flush
+    /// (otherwise returns true at once). Returns false, and logs why, when the new contents could
+    /// not be made durable; a failure before the final rename leaves the previous file untouched,
+    /// and the next flush tries again.
     bool flush();
 
 private:
     Log* log_;
+    DiskOps* disk_;
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     bool dirty_ = false;

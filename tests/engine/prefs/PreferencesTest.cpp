@@ -1,0 +1,390 @@
+#include "engine/prefs/Preferences.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/DurableFile.h"
+#include "engine/prefs/PrefsFormat.h"
+#include "tests/engine/core/TempFolder.h"
+
+namespace engine {
+namespace {
+
+using testing_support::readBytes;
+using testing_support::TempFolder;
+using testing_support::writeBytes;
+
+bool loggedError(const Log& log, std::string_view needle) {
+    const auto lines = log.lines();
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.starts_with("E ") && l.find(needle) != std::string::npos; });
+}
+
+/// Names in the folder that start with `prefix`.
+std::vector<std::string> filesStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix)) out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    PreferencesTest() { log.setEchoToStderr(false); }
+
+    /// A store holding {key: value} on disk, flushed twice so that the backup holds {key: first}.
+    void saveTwice(const std::string& key, int first, int second) {
+        Preferences prefs(log);
+        prefs.open(file);
+        prefs.setInt(key, first);
+        ASSERT_TRUE(prefs.flush());
+        prefs.setInt(key, second);
+        ASSERT_TRUE(prefs.flush());
+    }
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> out;
+        for (const std::string& name : filesStartingWith(folder.path(), "prefs.txt")) {
+            if (name.ends_with(".tmp")) out.push_back(name);
+        }
+        return out;
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder / "prefs.txt";
+    std::filesystem::path backup = folder / "prefs.txt.bak";
+    Log log;
+};
+
+TEST_F(PreferencesTest, RoundTripsThroughTheFile) {
+    const std::vector<std::pair<std::string, int>> entries{
+        {"saveScence", 21}, {"with space", -1}, {"new\nline", 2}, {"a=b", 3}, {"ключ 🔥", 4}, {"100%", INT32_MIN}};
+    {
+        Preferences prefs(log);
+        prefs.open(file);
+        for (const auto& [key, value] : entries) prefs.setInt(key, value);
+        prefs.setInt("gone", 9);
+        prefs.deleteKey("gone");
+        ASSERT_TRUE(prefs.flush());
+    }
+    Preferences reopened(log);
+    reopened.open(file);
+    EXPECT_EQ(reopened.all().size(), entries.size());
+    for (const auto& [key, value] : entries) {
+        EXPECT_TRUE(reopened.hasKey(key)) << key;
+        EXPECT_EQ(reopened.getInt(key, 12345), value) << key;
+    }
+    EXPECT_FALSE(reopened.hasKey("gone"));
+    EXPECT_EQ(reopened.getInt("gone", 77), 77);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front();
+}
+
+TEST_F(PreferencesTest, FlushWritesOnlyWhenSomethingChanged) {
+    Preferences prefs(log);
+    prefs.open(file);
+    prefs.setInt("a", 1);
+    ASSERT_TRUE(prefs.flush());
+    auto inode = [&] {
+        struct stat st{};
+        EXPECT_EQ(::stat(file.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto written = inode();
+    prefs.setInt("a", 1);     // same value
+    prefs.deleteKey("never"); // no such key
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(inode(), written) << "an unchanged store was written again";
+    prefs.setInt("a", 2);
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_NE(inode(), written);
+}
+
+TEST_F(PreferencesTest, BackupHoldsThePreviousContents) {
+    saveTwice("saveScence", 5, 6);
+    const PrefsDecoded previous = decodePreferences(readBytes(backup));
+    ASSERT_TRUE(previous.valid) << previous.problem;
+    EXPECT_EQ(previous.values.at("saveScence"), 5);
+    EXPECT_EQ(decodePreferences(readBytes(file)).values.at("saveScence"), 6);
+}
+
+TEST_F(PreferencesTest, TemporaryLeftByACrashIsIgnoredAndRemoved) {
+    saveTwice("saveScence", 5, 6);
+    // A crash between writing the temporary and renaming it: half a file, never renamed.
+    writeBytes(folder / "prefs.txt.tmp", "emberfrost-prefs 1\nsaveScence=7\ncrc3");
+    writeBytes(folder / "prefs.txt.bak.tmp", "emberfrost-prefs 1\nsave");
+    Preferences prefs(log);
+    prefs.open(file);
+    EXPECT_EQ(prefs.getInt("saveScence"), 6);
+    EXPECT_TRUE(temporaries().empty());
+    EXPECT_FALSE(loggedError(log, ""));
+}
+
+TEST_F(PreferencesTest, DamagedFileIsSetAsideAndTheBackupLoaded) {
+    struct Damage {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> apply;
+    };
+    const Damage damages[] = {
+        {"torn in a line", [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) - 12); }},
+        {"checksum line lost", [](const auto& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) - 15); }},
+        {"a digit changed", [](const auto& f) {
+             std::string bytes = readBytes(f);
+             bytes[bytes.find("=6") + 1] = '9';
+             writeBytes(f, bytes);
+         }},
+        {"empty", [](const auto& f) { writeBytes(f, ""); }},
+        {"binary junk", [](const auto& f) { writeBytes(f, std::string("\x7f" "ELF\0\0\xff\xfe", 8)); }},
+        {"oversized", [](const auto& f) { writeBytes(f, std::string(kPrefsMaxFileBytes + 10, 'x')); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        TempFolder own;
+        const auto ownFile = own / "prefs.txt";
+        Log ownLog;
+        ownLog.setEchoToStderr(false);
+        {
+            Preferences prefs(ownLog);
+            prefs.open(ownFile);
+            prefs.setInt("saveScence", 5);
+            ASSERT_TRUE(prefs.flush());
+            prefs.setInt("saveScence", 6);
+            ASSERT_TRUE(prefs.flush());
+        }
+        damage.apply(ownFile);
+        const std::string damagedBytes = readBytes(ownFile);
+
+        Preferences prefs(ownLog);
+        prefs.open(ownFile);
+        EXPECT_EQ(prefs.getInt("saveScence"), 5);
+        EXPECT_TRUE(loggedError(ownLog, "unusable"));
+        const auto aside = filesStartingWith(own.path(), "prefs.txt.corrupt-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(own / aside.front()), damagedBytes);
+    }
+}
+
+TEST_F(PreferencesTest, FlushAfterRecoveryKeepsTheBackupUntilTheNewFileIsInPlace) {
+    saveTwice("saveScence", 5, 6);
+    writeBytes(file, "garbage\n");
+    const std::string goodBackup = readBytes(backup);
+
+    Preferences prefs(log);
+    prefs.open(file);
+    ASSERT_EQ(prefs.getInt("saveScence"), 5);
+    ASSERT_TRUE(prefs.flush()); // nothing changed: nothing written, nothing moved
+    EXPECT_EQ(readBytes(backup), goodBackup);
+
+    prefs.setInt("saveScenceEasy", 22);
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(readBytes(backup), goodBackup) << "the only good copy was replaced";
+    const PrefsDecoded now = decodePreferences(readBytes(file));
+    ASSERT_TRUE(now.valid);
+    EXPECT_EQ(now.values, (PrefsValues{{"saveScence", 5}, {"saveScenceEasy", 22}}));
+}
+
+TEST_F(PreferencesTest, BothCopiesDamagedStartsEmptyAndDeletesNothing) {
+    writeBytes(file, "emberfrost-prefs 1\nsaveScence=9\n");
+    writeBytes(backup, "not even close");
+    Preferences prefs(log);
+    prefs.open(file);
+    EXPECT_TRUE(prefs.all().empty());
+    EXPECT_TRUE(loggedError(log, "starting with empty preferences"));
+    const auto aside = filesStartingWith(folder.path(), "prefs.txt.");
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> kept{readBytes(folder / aside[0]), readBytes(folder / aside[1])};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"emberfrost-prefs 1\nsaveScence=9\n", "not even close"}));
+}
+
+TEST_F(PreferencesTest, UnwritableFolderFailsTheFlushAndKeepsTheOldFile) {
+    saveTwice("saveScence", 5, 6);
+    const std::string before = readBytes(file);
+    // Root writes anywhere, so the attempt runs in a child that has given root up.
+    if (geteuid() != 0) std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write,
+                                                     std::filesystem::perm_options::remove);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        if (::access(folder.path().c_str(), W_OK) == 0) _exit(91); // still writable: the test proves nothing
+        Log childLog;
+        childLog.setEchoToStderr(false);
+        Preferences prefs(childLog);
+        prefs.open(file);
+        if (prefs.getInt("saveScence") != 6) _exit(92);
+        prefs.setInt("saveScence", 7);
+        if (prefs.flush()) _exit(93);
+        _exit(loggedError(childLog, "Permission denied") ? 0 : 94);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "90: cannot drop root, 91: folder writable, 92: not loaded, "
+                                         "93: flush succeeded, 94: not logged";
+    EXPECT_EQ(readBytes(file), before);
+    EXPECT_TRUE(temporaries().empty());
+}
+
+/// System calls that fail on purpose, one kind at a time.
+class FailingDisk : public DiskOps {
+public:
+    enum class Fail { None, CreateTemp, DiskFullWhileWriting, DiskFullAtSync, RenameOverFile, RenameBackup, NoLinks,
+                      FolderSync };
+    Fail fail = Fail::None;
+    std::size_t room = 20; ///< bytes that fit before the disk is full
+
+    int open(const char* path, int flags, unsigned mode) override {
+        if (fail == Fail::CreateTemp && (flags & O_CREAT)) return failWith(EACCES);
+        return DiskOps::open(path, flags, mode);
+    }
+    long write(int fd, const void* data, std::size_t size) override {
+        if (fail != Fail::DiskFullWhileWriting) return DiskOps::write(fd, data, size);
+        if (written_ >= room) return failWith(ENOSPC);
+        const long n = DiskOps::write(fd, data, std::min(size, room - written_)); // a short write first
+        if (n > 0) written_ += static_cast<std::size_t>(n);
+        return n;
+    }
+    int fsync(int fd) override {
+        struct stat st{};
+        ::fstat(fd, &st);
+        if (fail == Fail::DiskFullAtSync && S_ISREG(st.st_mode)) return failWith(ENOSPC);
+        if (fail == Fail::FolderSync && S_ISDIR(st.st_mode)) return failWith(EIO);
+        return DiskOps::fsync(fd);
+    }
+    int rename(const char* from, const char* to) override {
+        const std::string target = to;
+        if (fail == Fail::RenameOverFile && target.ends_with("prefs.txt")) return failWith(EIO);
+        if (fail == Fail::RenameBackup && target.ends_with(".bak")) return failWith(EIO);
+        return DiskOps::rename(from, to);
+    }
+    int link(const char* from, const char* to) override {
+        if (fail == Fail::NoLinks) return failWith(EPERM);
+        return DiskOps::link(from, to);
+    }
+
+private:
+    static int failWith(int err) {
+        errno = err;
+        return -1;
+    }
+    std::size_t written_ = 0;
+};
+
+TEST_F(PreferencesTest, FailedFlushLeavesBothCopiesAsTheyWereAndRetries) {
+    using Fail = FailingDisk::Fail;
+    const std::pair<Fail, const char*> cases[] = {
+        {Fail::CreateTemp, "Permission denied"},
+        {Fail::DiskFullWhileWriting, "No space left on device"},
+        {Fail::DiskFullAtSync, "No space left on device"},
+        {Fail::RenameOverFile, "Input/output error"},
+        {Fail::RenameBackup, "Input/output error"},
+    };
+    for (const auto& [fail, reason] : cases) {
+        SCOPED_TRACE(reason + std::string(" / case ") + std::to_string(static_cast<int>(fail)));
+        TempFolder own;
+        const auto ownFile = own / "prefs.txt";
+        Log ownLog;
+        ownLog.setEchoToStderr(false);
+        FailingDisk disk;
+        Preferences prefs(ownLog, disk);
+        prefs.open(ownFile);
+        prefs.setInt("saveScence", 5);
+        ASSERT_TRUE(prefs.flush());
+        prefs.setInt("saveScence", 6);
+        ASSERT_TRUE(prefs.flush());
+        const std::string fileBefore = readBytes(ownFile);
+        const std::string backupBefore = readBytes(own / "prefs.txt.bak");
+
+        prefs.setInt("saveScence", 7);
+        disk.fail = fail;
+        EXPECT_FALSE(prefs.flush());
+        EXPECT_TRUE(loggedError(ownLog, reason));
+        EXPECT_EQ(readBytes(ownFile), fileBefore);
+        // The backup may already have taken the file's place; either way it is a valid old copy.
+        const std::string backupAfter = readBytes(own / "prefs.txt.bak");
+        EXPECT_TRUE(backupAfter == backupBefore || backupAfter == fileBefore) << backupAfter;
+        for (const std::string& name : filesStartingWith(own.path(), "prefs.txt")) {
+            EXPECT_FALSE(name.ends_with(".tmp")) << name << " left behind";
+        }
+
+        disk.fail = Fail::None;
+        EXPECT_TRUE(prefs.flush()) << "the failed change was dropped instead of retried";
+        Preferences reopened(ownLog);
+        reopened.open(ownFile);
+        EXPECT_EQ(reopened.getInt("saveScence"), 7);
+    }
+}
+
+TEST_F(PreferencesTest, WithoutHardLinksTheBackupIsACopy) {
+    FailingDisk disk;
+    disk.fail = FailingDisk::Fail::NoLinks;
+    Preferences prefs(log, disk);
+    prefs.open(file);
+    prefs.setInt("a", 1);
+    ASSERT_TRUE(prefs.flush());
+    const std::string first = readBytes(file);
+    prefs.setInt("a", 2);
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(readBytes(backup), first);
+    EXPECT_TRUE(temporaries().empty());
+}
+
+TEST_F(PreferencesTest, FolderSyncFailureIsReportedAndTheFlushRetried) {
+    FailingDisk disk;
+    Preferences prefs(log, disk);
+    prefs.open(file);
+    prefs.setInt("a", 1);
+    disk.fail = FailingDisk::Fail::FolderSync;
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_TRUE(loggedError(log, "power cut"));
+    // The rename went through; only its durability is in doubt, so the next flush writes again.
+    EXPECT_TRUE(decodePreferences(readBytes(file)).valid);
+    disk.fail = FailingDisk::Fail::None;
+    struct stat before{};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    EXPECT_TRUE(prefs.flush());
+    struct stat after{};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+}
+
+TEST_F(PreferencesTest, SizeLimitsAreEnforcedOnTheWayIn) {
+    Preferences prefs(log);
+    prefs.open(file);
+    prefs.setInt(std::string(kPrefsMaxKeyBytes + 1, 'k'), 1);
+    EXPECT_TRUE(prefs.all().empty());
+    EXPECT_TRUE(loggedError(log, "refused"));
+
+    prefs.setInt("kept", 1);
+    ASSERT_TRUE(prefs.flush());
+    const std::string before = readBytes(file);
+    // Keys of '%' triple in size when escaped: a store this big would make a file we refuse to read.
+    for (int i = 0; i < 2000; ++i) prefs.setInt(std::to_string(i) + std::string(kPrefsMaxKeyBytes - 5, '%'), i);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_TRUE(loggedError(log, "more than"));
+    EXPECT_EQ(readBytes(file), before);
+}
+
+TEST_F(PreferencesTest, FlushWithoutAnOpenFileFails) {
+    Preferences prefs(log);
+    prefs.setInt("a", 1);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_TRUE(loggedError(log, "no preference file"));
+}
+
+} // namespace
+} // namespace engine
