@@ -1,6 +1,7 @@
 #include "characters/FireController.h"
 
 #include "engine/scenes/Fields.h"
+#include "game/SceneLinks.h"
 
 namespace game {
 
@@ -19,6 +20,11 @@ bool FireController::canMove = false;
 bool FireController::canJump = false;
 
 FireController::FireController() : PlayerCharacter(kFireRules) { jumped = true; }
+
+void FireController::awake() {
+    PlayerCharacter::awake();
+    linkByName(popVic, engine(), "popVic");
+}
 
 void FireController::describe(engine::Fields<FireController>& f) {
     f.field("audioJump", &FireController::audioJump)

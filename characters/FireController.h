@@ -22,6 +22,7 @@ public:
 
     FireController();
     static void describe(engine::Fields<FireController>& f);
+    void awake() override;
 
 protected:
     bool& canMoveFlag() override { return canMove; }

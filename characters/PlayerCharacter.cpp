@@ -1,6 +1,7 @@
 #include "characters/PlayerCharacter.h"
 
 #include "characters/ContactSampling.h"
+#include "game/SceneLinks.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
@@ -25,6 +26,14 @@ bool isSnow(const std::string& tag) { return tag == "snow" || tag == "freeze"; }
 } // namespace
 
 bool PlayerCharacter::hasControls() const { return InputManager::fire == rules_.drivenWhenFire; }
+
+// A level that leaves these unset gets the shared interface's parts.
+void PlayerCharacter::awake() {
+    linkByName(btnA, engine(), "btnA");
+    linkByName(btnD, engine(), "btnD");
+    linkByName(btnW, engine(), "btnW");
+    linkByName(Go, engine(), "popHS");
+}
 
 void PlayerCharacter::start() {
     faceRight = true;

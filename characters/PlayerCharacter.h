@@ -59,6 +59,7 @@ public:
     engine::Ref<engine::Collider> col;
     glm::vec3 hs{0.0f}; ///< the revive point
 
+    void awake() override;
     void start() override;
     void update() override;
     void fixedUpdate() override;

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/scenes/Fields.h"
+#include "game/SceneLinks.h"
 #include "level/KCtext.h"
 
 namespace game {
@@ -14,6 +15,9 @@ namespace game {
 void KimCuong::describe(engine::Fields<KimCuong>& f) {
     f.field("index", &KimCuong::index).field("audioDiamond", &KimCuong::audioDiamond);
 }
+
+// A level that leaves the pickup sound unset gets the shared interface's.
+void KimCuong::awake() { linkByName(audioDiamond, engine(), "sfxDiamond"); }
 
 void KimCuong::start() {
     if (index >= 0 && index <= 2 && KCtext::textKC) KCtext::textKC->InitKc(index);

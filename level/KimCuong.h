@@ -20,6 +20,7 @@ public:
 
     static void describe(engine::Fields<KimCuong>& f);
 
+    void awake() override;
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
 

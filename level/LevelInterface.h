@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+struct PrefabContext;
+} // namespace engine
+
+namespace game {
+
+/// The on-screen interface every level shares: the four hold buttons (btnA, btnD, btnW, btnSwap),
+/// pause, the swap indicators, the diamond counter panel, the pause / victory / game-over / revive
+/// popups and the level's sounds. Its root carries the level controller.
+engine::GameObject* buildLevelInterface(engine::PrefabContext& context);
+
+} // namespace game
