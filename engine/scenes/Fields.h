@@ -148,9 +148,10 @@ private:
         };
         info.get = [member](const Component& c) -> nlohmann::json {
             const auto* self = dynamic_cast<const T*>(&c);
-            if (!self || !(self->*member)) return nullptr;
-            if constexpr (std::is_same_v<V, Ref<GameObject>>) return (self->*member)->name();
-            else return (self->*member)->gameObject().name();
+            const auto* target = self ? (self->*member).get() : nullptr;
+            if (!target) return nullptr;
+            if constexpr (std::is_same_v<V, Ref<GameObject>>) return target->name();
+            else return target->gameObject().name();
         };
     }
 
