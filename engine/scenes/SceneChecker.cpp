@@ -42,6 +42,8 @@ void checkRequiredFields(const Scene& scene, const MapLoadResult& loaded, std::v
 
 void SceneChecks::add(std::string name, SceneCheck check) { checks()[std::move(name)] = std::move(check); }
 
+void SceneChecks::remove(const std::string& name) { checks().erase(name); }
+
 void SceneChecks::forEach(const std::function<void(const std::string&, const SceneCheck&)>& visit) {
     for (const auto& [name, check] : checks()) visit(name, check);
 }
@@ -96,7 +98,10 @@ int runSceneCheck(Engine& engine, const std::vector<std::string>& files, std::os
                 inside ? checkScenes(engine, DiskFiles(assets), {inAssets.generic_string()})
                        : checkScenes(engine, DiskFiles(full.root_path()), {full.relative_path().generic_string()});
             report.scenes += one.scenes;
-            for (const std::string& problem : one.problems) report.problems.push_back(problem);
+            // Paths read from the root are absolute once the root is put back in front.
+            for (const std::string& problem : one.problems) {
+                report.problems.push_back(inside ? problem : full.root_path().generic_string() + problem);
+            }
         }
     }
     for (const std::string& p : report.problems) err << p << '\n';

@@ -20,6 +20,7 @@ using SceneCheck = std::function<void(const Scene& scene, std::vector<std::strin
 class SceneChecks {
 public:
     static void add(std::string name, SceneCheck check);
+    static void remove(const std::string& name);
     static void forEach(const std::function<void(const std::string&, const SceneCheck&)>& visit);
 };
 

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scenes/TileLayerRenderer.h"
+#include "game/GameSetup.h"
+#include "level/pieces/Pool.h"
+
+namespace game {
+namespace {
+
+TEST(PoolLayoutTest, BedAtTheBottomAndTheTriggerBelowTheRim) {
+    struct Case {
+        glm::vec2 size;
+        float bed, triggerBottom, triggerTop;
+    } cases[] = {
+        {{2.0f, 1.0f}, 0.125f, -0.375f, 0.45f},  // a two-tile-deep basin
+        {{1.0f, 0.2f}, 0.05f, -0.05f, 0.05f},    // shallow: bed and gap shrink with the depth
+    };
+    for (const auto& c : cases) {
+        const PoolLayout l = poolLayout(c.size);
+        EXPECT_FLOAT_EQ(l.bedHeight, c.bed);
+        EXPECT_FLOAT_EQ(l.bedCentre.y, -c.size.y / 2 + c.bed / 2);
+        EXPECT_FLOAT_EQ(l.triggerCentre.y - l.triggerSize.y / 2, c.triggerBottom);
+        EXPECT_FLOAT_EQ(l.triggerCentre.y + l.triggerSize.y / 2, c.triggerTop);
+        EXPECT_FLOAT_EQ(l.triggerSize.x, c.size.x);
+    }
+}
+
+/// The game's test scenes, loaded as the game loads them.
+class TestScenes : public ::testing::Test {
+protected:
+    static engine::EngineConfig config() {
+        engine::EngineConfig c;
+        c.headless = true;
+        c.assetDir = EMBERFROST_ASSET_DIR;
+        return c;
+    }
+    void SetUp() override {
+        engine.log().setEchoToStderr(false);
+        install(engine);
+    }
+    bool loadScene(const std::string& name) {
+        auto entry = engine.scenes().findEntry(name);
+        return entry && engine.scenes().loadNow(*entry);
+    }
+    engine::GameObject& named(const std::string& name) {
+        engine::GameObject* o = engine.scenes().activeScene().find(name);
+        if (!o) ADD_FAILURE() << "no object " << name;
+        return o ? *o : engine.scenes().activeScene().createObject("missing");
+    }
+    template <class T>
+    T& component(engine::GameObject& o) {
+        T* c = o.getComponent<T>();
+        if (!c) {
+            ADD_FAILURE() << o.name() << " lacks a component";
+            static T none;
+            return none;
+        }
+        return *c;
+    }
+
+    engine::Engine engine{config()};
+};
+
+TEST_F(TestScenes, PoolsAreABedToStandOnUnderATriggerAllWithThePoolsTag) {
+    ASSERT_TRUE(loadScene("test/terrain"));
+    // The basins are 4 tiles wide and 2 deep, their rectangles fill them: world y 1 to 2.
+    for (auto [name, tag] : {std::pair{"water", "watter"}, {"fire", "Fire"}, {"black", "black"}}) {
+        engine::GameObject& pool = named(name);
+        EXPECT_EQ(pool.tag(), tag);
+        const auto& trigger = component<engine::BoxCollider2D>(pool);
+        EXPECT_TRUE(trigger.isTrigger()) << name;
+        EXPECT_FLOAT_EQ(trigger.size.x, 2.0f) << name;
+        EXPECT_NEAR(pool.transform().position().y + trigger.offset.y - trigger.size.y / 2, 1.125f, 1e-5f) << name;
+        engine::Transform* bedTransform = pool.transform().find("bed");
+        ASSERT_NE(bedTransform, nullptr);
+        engine::GameObject& bed = bedTransform->gameObject();
+        EXPECT_EQ(bed.tag(), tag);
+        const auto& floor = component<engine::BoxCollider2D>(bed);
+        EXPECT_FALSE(floor.isTrigger()) << name;
+        EXPECT_NEAR(bed.transform().position().y + floor.size.y / 2, 1.125f, 1e-5f) << name; // the bed's top
+        EXPECT_FLOAT_EQ(floor.size.x, 2.0f) << name;
+    }
+}
+
+TEST_F(TestScenes, SnowAndBoxesAreSolidAndTagged) {
+    ASSERT_TRUE(loadScene("test/terrain"));
+    engine::GameObject& snow = named("snow");
+    EXPECT_EQ(snow.tag(), "snow");
+    EXPECT_FALSE(component<engine::BoxCollider2D>(snow).isTrigger());
+    EXPECT_EQ(component<engine::BoxCollider2D>(snow).size, glm::vec2(2.0f, 0.25f));
+    engine::GameObject& box = named("box");
+    EXPECT_EQ(box.tag(), "box");
+    EXPECT_EQ(component<engine::Rigidbody2D>(box).bodyType, engine::Rigidbody2D::BodyType::Dynamic);
+    EXPECT_GT(component<engine::BoxCollider2D>(box).friction, 0.0f);
+    // On the ground (world y 2), half a unit tall: centred a quarter above it.
+    EXPECT_NEAR(box.transform().position().y, 2.25f, 1e-5f);
+}
+
+TEST_F(TestScenes, TerrainIsOneChainPerConnectedRegion) {
+    ASSERT_TRUE(loadScene("test/terrain"));
+    // Ground, walls, hills, steps and the block ledge are one region; the thin ledge floats.
+    const auto chains = named("ground").getComponents<engine::EdgeCollider2D>();
+    ASSERT_EQ(chains.size(), 2u);
+    for (const auto* chain : chains) EXPECT_TRUE(chain->loop);
+    EXPECT_TRUE(named("back").getComponents<engine::EdgeCollider2D>().empty()); // backdrop tiles carry no shapes
+    EXPECT_FALSE(component<engine::TileLayerRenderer>(named("back")).runs.empty());
+    const engine::SceneProperties& p = engine.scenes().activeScene().properties();
+    EXPECT_FLOAT_EQ(p.getFloat("highX", 0), 26.0f);
+    EXPECT_EQ(p.getString("music"), "sounds/music.ogg");
+}
+
+TEST_F(TestScenes, FeaturesSceneLoadsEveryFileFeature) {
+    ASSERT_TRUE(loadScene("test/features"));
+    EXPECT_FALSE(named("decor").activeSelf()); // a hidden gzip layer, still loaded
+    EXPECT_FALSE(component<engine::TileLayerRenderer>(named("decor")).cells.empty());
+    // Flipped and transposed slopes join the zlib ground: ground and the overhang block are separate.
+    EXPECT_EQ(named("ground").getComponents<engine::EdgeCollider2D>().size(), 3u);
+    // Template instances, inside a group offset by (16, -8) pixels.
+    engine::GameObject& fromTemplate = named("box");
+    EXPECT_EQ(fromTemplate.tag(), "box");
+    EXPECT_NEAR(fromTemplate.transform().position().x, (6 * 32 + 16 + 16) / 64.0f, 1e-5f);
+    EXPECT_EQ(named("highBox").tag(), "box");
+    EXPECT_EQ(named("rider").transform().parent(), &named("highBox").transform());
+    EXPECT_EQ(named("rider").layer(), 3);
+    EXPECT_NEAR(named("tilted").transform().rotationZDegrees(), -30.0f, 1e-3f);
+    EXPECT_EQ(named("puddle").tag(), "watter");
+}
+
+} // namespace
+} // namespace game
