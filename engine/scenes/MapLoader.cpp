@@ -193,10 +193,22 @@ private:
             return fail("layer " + inQuotes(name) + ": " + why);
         }
         const std::string where = path_ + ": layer " + inQuotes(name);
+        auto props = readProperties(layer.value("properties", nlohmann::json()), why);
+        if (!props) return fail(where + ": " + why);
+        // "collision": false keeps a tile layer's tiles drawn but not solid (backdrops).
+        bool solid = true;
+        auto collision = std::find_if(props->begin(), props->end(), [](const MapProperty& p) { return p.name == "collision"; });
+        if (collision != props->end()) {
+            if (type != "tilelayer" || collision->type != "bool" || !collision->value.is_boolean()) {
+                return fail(where + ": field 'collision': expects bool, on a tile layer");
+            }
+            solid = collision->value.get<bool>();
+            props->erase(collision);
+        }
         offset += own;
         GameObject& object = scene_.createObject(name.empty() ? type : name, parent);
         if (type == "tilelayer") {
-            readTileLayer(layer, object, offset, static_cast<float>(std::clamp(opacity, 0.0, 1.0)), where);
+            readTileLayer(layer, object, offset, static_cast<float>(std::clamp(opacity, 0.0, 1.0)), solid, where);
         } else if (type == "objectgroup") {
             readObjects(layer, object, offset);
         } else if (type == "group") {
@@ -204,14 +216,12 @@ private:
         } else {
             return fail(where + ": " + type + " layers are not supported (place an object with a sprite instead)");
         }
-        auto props = readProperties(layer.value("properties", nlohmann::json()), why);
-        if (!props) return fail(where + ": " + why);
         applyProperties(object, *props, where);
         // Hidden layers still load; their objects start inactive.
         if (!visible) object.setActive(false);
     }
 
-    void readTileLayer(const nlohmann::json& layer, GameObject& object, glm::dvec2 offset, float opacity,
+    void readTileLayer(const nlohmann::json& layer, GameObject& object, glm::dvec2 offset, float opacity, bool solid,
                        const std::string& where) {
         std::string why, encoding, compression;
         int w = 0, h = 0;
@@ -240,7 +250,8 @@ private:
         renderer.width = w;
         renderer.height = h;
         renderer.runs = layerRuns(*cells, w, tilesets_, frame);
-        for (const Outline& loop : traceOutlines(layerShapes(*cells, w, tilesets_, frame))) {
+        const auto loops = solid ? traceOutlines(layerShapes(*cells, w, tilesets_, frame)) : std::vector<Outline>{};
+        for (const Outline& loop : loops) {
             auto& chain = object.addComponent<EdgeCollider2D>();
             chain.loop = true;
             chain.points.reserve(loop.size());

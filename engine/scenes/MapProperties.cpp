@@ -17,7 +17,7 @@ bool finiteNumber(const nlohmann::json& v) { return v.is_number() && std::isfini
 std::optional<float> classMember(const nlohmann::json& value, const char* key, std::string& error) {
     if (!value.is_object() || !value.contains(key)) return 0.0f;
     const auto& m = value[key];
-    if (!finiteNumber(m)) {
+    if (!finiteNumber(m) || std::abs(m.get<double>()) > std::numeric_limits<float>::max()) {
         error = std::string("member '") + key + "' must be a finite number";
         return std::nullopt;
     }

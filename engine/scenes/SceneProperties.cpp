@@ -1,5 +1,8 @@
 #include "engine/scenes/SceneProperties.h"
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 const nlohmann::json* SceneProperties::lookup(std::string_view name) const {
@@ -9,12 +12,16 @@ const nlohmann::json* SceneProperties::lookup(std::string_view name) const {
 
 float SceneProperties::getFloat(std::string_view name, float fallback) const {
     const nlohmann::json* v = lookup(name);
-    return v && v->is_number() ? v->get<float>() : fallback;
+    if (!v || !v->is_number()) return fallback;
+    const double d = v->get<double>();
+    return std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : fallback;
 }
 
 int SceneProperties::getInt(std::string_view name, int fallback) const {
     const nlohmann::json* v = lookup(name);
-    return v && v->is_number_integer() ? v->get<int>() : fallback;
+    if (!v || !v->is_number_integer()) return fallback;
+    const long long n = v->get<long long>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? static_cast<int>(n) : fallback;
 }
 
 bool SceneProperties::getBool(std::string_view name, bool fallback) const {

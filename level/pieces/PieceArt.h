@@ -2,14 +2,19 @@
 
 namespace game::pieceArt {
 
-// Asset paths of the pieces' pictures; each repeats across the piece at kRepeat world units.
-inline constexpr const char* kWater = "sprites/pieces/water.svg";
-inline constexpr const char* kFire = "sprites/pieces/fire.svg";
-inline constexpr const char* kBlack = "sprites/pieces/black.svg";
-inline constexpr const char* kPoolBed = "sprites/pieces/pool_bed.svg";
-inline constexpr const char* kSnow = "sprites/pieces/snow.svg";
-inline constexpr const char* kBox = "sprites/pieces/box.svg";
-inline constexpr float kRepeat = 0.5f;
+// The pieces' pictures (docs/art.md): liquids and snow repeat sideways in tiles of kTile world units.
+inline constexpr const char* kWaterSurface = "sprites/hazards/water_surface_1.svg";
+inline constexpr const char* kWaterBody = "sprites/hazards/water_body.svg";
+inline constexpr const char* kFireSurface = "sprites/hazards/fire_surface_1.svg";
+inline constexpr const char* kFireBody = "sprites/hazards/fire_body.svg";
+inline constexpr const char* kBlackSurface = "sprites/hazards/black_surface_1.svg";
+inline constexpr const char* kBlackBody = "sprites/hazards/black_body.svg";
+inline constexpr const char* kSnow = "sprites/hazards/snow_sheet.svg";
+inline constexpr const char* kBox = "sprites/objects/box.svg";
+inline constexpr float kTileWidth = 1.0f;
+inline constexpr float kTileHeight = 0.5f;
+/// A surface tile's top edge stands this far above the pool's rim (room for waves and flames).
+inline constexpr float kSurfaceAboveRim = 0.125f;
 
 /// Liquids and snow draw over the terrain; boxes over both.
 inline constexpr int kPieceOrder = 10;

@@ -32,7 +32,7 @@ engine::GameObject* buildSnow(engine::PrefabContext& context) {
     sprite.setSprite(pieceArt::kSnow);
     sprite.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
     sprite.size = context.size;
-    sprite.tileSize = {pieceArt::kRepeat, pieceArt::kRepeat};
+    sprite.tileSize = {pieceArt::kTileWidth, pieceArt::kTileHeight};
     sprite.sortingOrder = pieceArt::kPieceOrder;
     return &root;
 }
@@ -55,9 +55,12 @@ engine::GameObject* buildBox(engine::PrefabContext& context) {
 } // namespace
 
 void registerPieces() {
-    engine::Prefabs::add("Water", [](engine::PrefabContext& c) { return buildPool(c, "watter", pieceArt::kWater); });
-    engine::Prefabs::add("FirePool", [](engine::PrefabContext& c) { return buildPool(c, "Fire", pieceArt::kFire); });
-    engine::Prefabs::add("BlackPool", [](engine::PrefabContext& c) { return buildPool(c, "black", pieceArt::kBlack); });
+    using pieceArt::kBlackBody, pieceArt::kBlackSurface, pieceArt::kFireBody, pieceArt::kFireSurface;
+    using pieceArt::kWaterBody, pieceArt::kWaterSurface;
+    engine::Prefabs::add("Water", [](engine::PrefabContext& c) { return buildPool(c, "watter", {kWaterSurface, kWaterBody}); });
+    engine::Prefabs::add("FirePool", [](engine::PrefabContext& c) { return buildPool(c, "Fire", {kFireSurface, kFireBody}); });
+    engine::Prefabs::add("BlackPool",
+                         [](engine::PrefabContext& c) { return buildPool(c, "black", {kBlackSurface, kBlackBody}); });
     engine::Prefabs::add("Snow", buildSnow);
     engine::Prefabs::add("Box", buildBox);
 }

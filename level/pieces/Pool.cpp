@@ -15,14 +15,17 @@ namespace {
 constexpr float kBedHeight = 0.125f; // 8 map pixels
 constexpr float kRimGap = 0.05f;
 
-engine::SpriteRenderer& tiledSprite(engine::GameObject& object, const char* art, glm::vec2 size) {
+void tiledSprite(engine::Scene& scene, engine::GameObject& parent, const char* name, const char* tag,
+                 const char* art, glm::vec2 centre, glm::vec2 size) {
+    engine::GameObject& object = scene.createObject(name, &parent.transform());
+    object.setTag(tag);
+    object.transform().setLocalPosition({centre, 0.0f});
     auto& sprite = object.addComponent<engine::SpriteRenderer>();
     sprite.setSprite(art);
     sprite.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
     sprite.size = size;
-    sprite.tileSize = {pieceArt::kRepeat, pieceArt::kRepeat};
+    sprite.tileSize = {pieceArt::kTileWidth, pieceArt::kTileHeight};
     sprite.sortingOrder = pieceArt::kPieceOrder;
-    return sprite;
 }
 } // namespace
 
@@ -38,7 +41,7 @@ PoolLayout poolLayout(glm::vec2 size) {
             {size.x, triggerTop - liquidBottom}};
 }
 
-engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, const char* liquidArt) {
+engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, PoolArt art) {
     if (!(context.size.x > 0.0f) || !(context.size.y > 0.0f)) {
         context.fail("a pool is a rectangle with a width and a height");
         return nullptr;
@@ -51,17 +54,21 @@ engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, c
     trigger.size = layout.triggerSize;
     trigger.offset = layout.triggerCentre;
 
-    engine::GameObject& liquid = context.scene.createObject("liquid", &root.transform());
-    liquid.setTag(tag);
-    liquid.transform().setLocalPosition({0.0f, layout.bedHeight * 0.5f, 0.0f});
-    tiledSprite(liquid, liquidArt, {context.size.x, context.size.y - layout.bedHeight});
-
     engine::GameObject& bed = context.scene.createObject("bed", &root.transform());
     bed.setTag(tag);
     bed.transform().setLocalPosition({layout.bedCentre, 0.0f});
-    auto& floor = bed.addComponent<engine::BoxCollider2D>();
-    floor.size = {context.size.x, layout.bedHeight};
-    tiledSprite(bed, pieceArt::kPoolBed, {context.size.x, layout.bedHeight});
+    bed.addComponent<engine::BoxCollider2D>().size = {context.size.x, layout.bedHeight};
+
+    // One row of surface over the rim, the body from under it down to the bottom.
+    const float width = context.size.x;
+    const float surfaceTop = context.size.y * 0.5f + pieceArt::kSurfaceAboveRim;
+    const float bodyTop = surfaceTop - pieceArt::kTileHeight;
+    tiledSprite(context.scene, root, "surface", tag, art.surface, {0.0f, surfaceTop - pieceArt::kTileHeight * 0.5f},
+                {width, pieceArt::kTileHeight});
+    const float bottom = -context.size.y * 0.5f;
+    if (bodyTop > bottom) {
+        tiledSprite(context.scene, root, "body", tag, art.body, {0.0f, (bodyTop + bottom) * 0.5f}, {width, bodyTop - bottom});
+    }
     return &root;
 }
 

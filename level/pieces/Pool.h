@@ -21,8 +21,14 @@ struct PoolLayout {
 
 PoolLayout poolLayout(glm::vec2 size);
 
+/// The pictures of one liquid: a surface row and the body that repeats under it.
+struct PoolArt {
+    const char* surface;
+    const char* body;
+};
+
 /// A sunken basin as wide as its rectangle, everything on it tagged `tag`: the liquid trigger on
-/// the root, the bed on the child "bed", the liquid's picture on the child "liquid".
-engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, const char* liquidArt);
+/// the root, the bed on the child "bed", the pictures on the children "surface" and "body".
+engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, PoolArt art);
 
 } // namespace game

@@ -16,8 +16,34 @@ TILESETS = os.path.join(HERE, "..", "..", "tilesets")
 TILE = 32
 FLIP_H, FLIP_V, FLIP_D = 0x80000000, 0x40000000, 0x20000000
 
-# Stone tileset layout: one row of eight 32-pixel tiles (local ids; map gids are id + 1).
-BLOCK, SLOPE, HALF, GENTLE_LOW, GENTLE_HIGH, GROUND, BACK, SLAB = range(8)
+# Stone tileset: 8 columns by 5 rows of 32-pixel tiles (local ids; map gids are id + 1), as the
+# art lays them out in docs/art.md.
+FILL, TOP, WALL_BLOCK = 0, 2, 6
+SLOPE_R, SLOPE_L, UNDER_SLOPE_R, UNDER_SLOPE_L = 16, 17, 18, 19
+GENTLE_R_LOW, GENTLE_R_HIGH, GENTLE_L_HIGH, GENTLE_L_LOW = 20, 21, 22, 23
+UNDER_GENTLE_R, UNDER_GENTLE_L = 24, 25
+PLANK_L, PLANK_M, PLANK_R = 28, 29, 30
+SLAB_SINGLE = 37
+
+FULL_TILES = [0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 24, 25, 32, 33, 34, 38, 39]
+POLYGONS = {
+    7: [(0, 0), (32, 0), (32, 12), (0, 12)],
+    16: [(0, 32), (32, 0), (32, 32)],
+    17: [(0, 0), (32, 32), (0, 32)],
+    20: [(0, 32), (32, 16), (32, 32)],
+    21: [(0, 16), (32, 0), (32, 32), (0, 32)],
+    22: [(0, 0), (32, 16), (32, 32), (0, 32)],
+    23: [(0, 16), (32, 32), (0, 32)],
+    26: [(0, 0), (32, 0), (0, 32)],
+    27: [(0, 0), (32, 0), (32, 32)],
+    28: [(0, 0), (32, 0), (32, 12), (0, 12)],
+    29: [(0, 0), (32, 0), (32, 12), (0, 12)],
+    30: [(0, 0), (32, 0), (32, 12), (0, 12)],
+    31: [(0, 0), (32, 0), (32, 16), (0, 16)],
+    35: [(0, 0), (32, 0), (32, 16), (0, 16)],
+    36: [(0, 0), (32, 0), (32, 16), (0, 16)],
+    37: [(0, 0), (32, 0), (32, 16), (0, 16)],
+}
 
 
 def rect(x, y, w, h):
@@ -36,18 +62,11 @@ def shapes(*objects):
 
 
 def stone_tileset():
-    collision = {
-        BLOCK: rect(0, 0, 32, 32),
-        SLOPE: polygon([(0, 32), (32, 0), (32, 32)]),
-        HALF: rect(0, 16, 32, 16),
-        GENTLE_LOW: polygon([(0, 32), (32, 16), (32, 32)]),
-        GENTLE_HIGH: polygon([(0, 32), (0, 16), (32, 0), (32, 32)]),
-        GROUND: rect(0, 0, 32, 32),
-        SLAB: rect(0, 0, 32, 8),
-    }
+    collision = {tid: rect(0, 0, 32, 32) for tid in FULL_TILES}
+    collision.update({tid: polygon(points) for tid, points in POLYGONS.items()})
     tiles = [{"id": tid, "objectgroup": shapes(obj)} for tid, obj in sorted(collision.items())]
-    return {"columns": 8, "image": "stone.png", "imageheight": 32, "imagewidth": 256, "margin": 0,
-            "name": "stone", "spacing": 0, "tilecount": 8, "tiledversion": "1.8.2", "tileheight": 32,
+    return {"columns": 8, "image": "stone.png", "imageheight": 160, "imagewidth": 256, "margin": 0,
+            "name": "stone", "spacing": 0, "tilecount": 40, "tiledversion": "1.8.2", "tileheight": 32,
             "tiles": tiles, "tilewidth": 32, "type": "tileset", "version": "1.8"}
 
 
@@ -70,9 +89,11 @@ class Grid:
                 self.cells[r * self.width + c] = 0
 
 
-def tile_layer(layer_id, name, grid, encoding=None, visible=True):
+def tile_layer(layer_id, name, grid, encoding=None, visible=True, solid=True):
     layer = {"height": grid.height, "id": layer_id, "name": name, "opacity": 1, "type": "tilelayer",
              "visible": visible, "width": grid.width, "x": 0, "y": 0}
+    if not solid:
+        layer["properties"] = [prop("collision", "bool", False)]
     if encoding is None:
         layer["data"] = grid.cells
         return layer
@@ -121,26 +142,32 @@ def terrain():
     """Flat ground, slopes both ways, a wall, raised ledges and every piece in its basin."""
     w, h = 60, 20
     g = Grid(w, h)
-    g.fill(0, 16, w - 1, 16, GROUND)
-    g.fill(0, 17, w - 1, h - 1, BLOCK)
-    g.fill(0, 4, 1, 15, BLOCK)            # the left wall
-    g.fill(w - 1, 4, w - 1, 15, BLOCK)    # the right wall
-    g.put(6, 15, SLOPE)                   # a 45-degree hill with a flat top
-    g.fill(7, 15, 9, 15, GROUND)
-    g.put(10, 15, SLOPE, FLIP_H)
-    g.put(12, 15, GENTLE_LOW)             # a gentle hill, two tiles up, two down
-    g.put(13, 15, GENTLE_HIGH)
-    g.fill(14, 15, 15, 15, GROUND)
-    g.put(16, 15, GENTLE_HIGH, FLIP_H)
-    g.put(17, 15, GENTLE_LOW, FLIP_H)
-    g.put(19, 15, HALF)                   # a half step
+    g.fill(0, 16, w - 1, 16, TOP)
+    g.fill(0, 17, w - 1, h - 1, FILL)
+    g.fill(0, 4, 1, 15, FILL)             # the left wall
+    g.fill(w - 1, 4, w - 1, 15, FILL)     # the right wall
+    g.put(6, 15, SLOPE_R)                 # a 45-degree hill with a flat top
+    g.put(6, 16, UNDER_SLOPE_R)
+    g.fill(7, 15, 9, 15, TOP)
+    g.put(10, 15, SLOPE_L)
+    g.put(10, 16, UNDER_SLOPE_L)
+    g.put(12, 15, GENTLE_R_LOW)           # a gentle hill, two tiles up, two down
+    g.put(12, 16, UNDER_GENTLE_R)
+    g.put(13, 15, GENTLE_R_HIGH)
+    g.fill(14, 15, 15, 15, TOP)
+    g.put(16, 15, GENTLE_L_HIGH)
+    g.put(17, 15, GENTLE_L_LOW)
+    g.put(17, 16, UNDER_GENTLE_L)
+    g.put(19, 15, SLAB_SINGLE, FLIP_V)    # a half step: the slab flipped onto the ground
     for col0 in (22, 34, 52):             # basins for water, fire and the black pool
         g.clear(col0, 16, col0 + 3, 17)
-    g.fill(40, 11, 45, 11, SLAB)          # a thin floating ledge
-    g.fill(47, 12, 50, 12, GROUND)        # a raised block ledge
-    g.fill(47, 13, 50, 15, BLOCK)
-    back = Grid(w, h)
-    back.fill(2, 8, 20, 15, BACK)
+    g.put(40, 11, PLANK_L)                # a thin floating ledge
+    g.fill(41, 11, 44, 11, PLANK_M)
+    g.put(45, 11, PLANK_R)
+    g.fill(47, 12, 50, 12, TOP)           # a raised block ledge
+    g.fill(47, 13, 50, 15, FILL)
+    back = Grid(w, h)                     # backdrop blocks without collision on their own layer
+    back.fill(3, 6, 18, 11, WALL_BLOCK)
 
     pool_y, pool_h = 16 * TILE, 2 * TILE
     objects = [
@@ -152,7 +179,8 @@ def terrain():
         obj(6, "ledgeBox", "Box", 42 * TILE, 11 * TILE - TILE, TILE, TILE),
         obj(7, "start", "", 4 * TILE, pool_y, point=True),
     ]
-    layers = [tile_layer(1, "back", back), tile_layer(2, "ground", g), object_layer(3, "pieces", objects)]
+    layers = [tile_layer(1, "back", back, solid=False), tile_layer(2, "ground", g),
+              object_layer(3, "pieces", objects)]
     return game_map(w, h, layers, 4, 8, camera_bounds(w, h))
 
 
@@ -161,15 +189,15 @@ def features():
     with an offset, templates, rotation and a parent reference."""
     w, h = 40, 15
     g = Grid(w, h)
-    g.fill(0, 12, w - 1, 12, GROUND)
-    g.fill(0, 13, w - 1, h - 1, BLOCK)
-    g.put(8, 11, SLOPE, FLIP_H)           # rises to the left
-    g.put(9, 11, HALF, FLIP_D | FLIP_H)   # transposed then mirrored: the left half of the cell
-    g.put(14, 11, SLOPE, FLIP_V)          # upside down: an overhang under the ledge above
-    g.fill(14, 10, 17, 10, BLOCK)
-    g.fill(24, 9, 27, 9, SLAB)
+    g.fill(0, 12, w - 1, 12, TOP)
+    g.fill(0, 13, w - 1, h - 1, FILL)
+    g.put(8, 11, SLOPE_R, FLIP_H)         # mirrored: rises to the left
+    g.put(9, 11, SLAB_SINGLE, FLIP_D | FLIP_H)  # transposed then mirrored: the right half of the cell
+    g.put(14, 11, SLOPE_R, FLIP_V)        # upside down: an overhang under the ledge above
+    g.fill(14, 10, 17, 10, FILL)
+    g.fill(24, 9, 27, 9, PLANK_M)
     decor = Grid(w, h)
-    decor.fill(0, 4, w - 1, 11, BACK)
+    decor.fill(0, 4, w - 1, 11, WALL_BLOCK)
 
     props = [
         {"id": 1, "template": "box.tj", "x": 6 * TILE, "y": 11 * TILE},
@@ -182,8 +210,8 @@ def features():
     ]
     group = {"id": 4, "layers": [object_layer(5, "props", props)], "name": "group", "offsetx": 16,
              "offsety": -8, "opacity": 1, "type": "group", "visible": True, "x": 0, "y": 0}
-    layers = [tile_layer(1, "ground", g, "zlib"), tile_layer(2, "decor", decor, "gzip", visible=False),
-              group]
+    layers = [tile_layer(1, "ground", g, "zlib"),
+              tile_layer(2, "decor", decor, "gzip", visible=False, solid=False), group]
     return game_map(w, h, layers, 6, 7, camera_bounds(w, h))
 
 
