@@ -1,8 +1,238 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/ClipCache.h"
+#include "engine/audio/MixVolume.h"
+#include "engine/audio/Music.h"
+#include "engine/audio/SoundGroups.h"
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-Audio::Audio(Engine& engine) : engine_(&engine) {}
-Audio::~Audio() = default;
+namespace {
+constexpr int kChannels = 32;
+constexpr int kMaxChannels = 256;
+} // namespace
+
+struct Audio::Impl {
+    struct Channel {
+        std::uint64_t serial = 0;
+        Bus bus = Bus::Effects;
+        float volume = 1.0f;
+        int group = -1;
+    };
+
+    Engine* engine = nullptr;
+    bool device = false;
+    bool paused = false;
+    std::unique_ptr<ClipCache> clips;
+    std::unique_ptr<Music> music;
+    std::vector<Channel> channels;
+    std::uint64_t nextSerial = 1;
+    bool channelsFullLogged = false;
+
+    bool groupsLoaded = false;
+    std::vector<SoundGroup> groups;
+    std::vector<std::size_t> nextClip;
+    std::set<std::string, std::less<>> unknownGroups;
+
+    int percent(const char* key) const { return std::clamp(engine->prefs().getInt(key, 100), 0, 100); }
+    float busFactor(Bus bus) const {
+        return static_cast<float>(percent(bus == Bus::Music ? kMusicVolumeKey : kEffectsVolumeKey)) / 100.0f;
+    }
+    bool playing(int channel) const { return Mix_Playing(channel) != 0; }
+
+    int freeChannel() {
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            if (!playing(static_cast<int>(i))) return static_cast<int>(i);
+        }
+        const int had = static_cast<int>(channels.size());
+        if (had >= kMaxChannels) return -1;
+        channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(had * 2)));
+        return static_cast<int>(channels.size()) > had ? had : -1;
+    }
+
+    Voice start(Mix_Chunk* chunk, float volume, bool loop, Bus bus, int group) {
+        if (!device || !chunk || (paused && !loop)) return {};
+        const int ch = freeChannel();
+        if (ch < 0) {
+            if (!channelsFullLogged) engine->log().error("sound dropped: every mixer channel is busy");
+            channelsFullLogged = true;
+            return {};
+        }
+        Channel& c = channels[static_cast<std::size_t>(ch)];
+        c = Channel{nextSerial++, bus, std::clamp(volume, 0.0f, 1.0f), group};
+        const int mixed = mixVolume(c.volume * busFactor(bus));
+        // While paused the clip starts silent and paused, so not a sample of it is heard.
+        Mix_Volume(ch, paused ? 0 : mixed);
+        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+            engine->log().error(std::string("sound not played: ") + Mix_GetError());
+            return {};
+        }
+        if (paused) {
+            Mix_Pause(ch);
+            Mix_Volume(ch, mixed);
+        }
+        return {ch, c.serial};
+    }
+
+    void refreshBus(Bus bus) {
+        if (!device) return;
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            if (channels[i].bus == bus) Mix_Volume(static_cast<int>(i), mixVolume(channels[i].volume * busFactor(bus)));
+        }
+    }
+
+    void loadGroups() {
+        if (groupsLoaded) return;
+        groupsLoaded = true;
+        const auto file = engine->assetPath(kGroupsFile);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            engine->log().info(std::string("no sound groups: cannot read ") + kGroupsFile);
+            return;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        try {
+            if (auto parsed = parseSoundGroups(nlohmann::json::parse(text.str()), error)) {
+                groups = std::move(*parsed);
+                nextClip.assign(groups.size(), 0);
+                return;
+            }
+        } catch (const nlohmann::json::parse_error& e) {
+            error = std::string("not valid JSON: ") + e.what();
+        }
+        engine->log().error(std::string("sound groups ") + kGroupsFile + ": " + error);
+    }
+
+    int findGroup(std::string_view name) {
+        loadGroups();
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            if (groups[i].name == name) return static_cast<int>(i);
+        }
+        if (unknownGroups.emplace(name).second) engine->log().error("no sound group '" + std::string(name) + "'");
+        return -1;
+    }
+
+    void haltWhere(auto pred) {
+        if (!device) return;
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            if (pred(channels[i]) && playing(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
+        }
+    }
+};
+
+Audio::Audio(Engine& engine) : impl_(std::make_unique<Impl>()) {
+    impl_->engine = &engine;
+    if (engine.config().headless) {
+        // Headless runs go faster than real time and must not depend on a sound card: no device.
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        engine.log().info(std::string("no sound device: ") + SDL_GetError());
+    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        engine.log().info(std::string("no sound device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        impl_->device = true;
+        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) engine.log().error(std::string("no OGG decoder: ") + Mix_GetError());
+        impl_->channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
+    }
+    impl_->clips = std::make_unique<ClipCache>(engine.log(), engine.config().assetDir, impl_->device);
+    impl_->music = std::make_unique<Music>(engine, *this);
+}
+
+Audio::~Audio() {
+    if (impl_->device) Mix_HaltChannel(-1);
+    impl_->music.reset();
+    impl_->clips.reset();
+    if (impl_->device) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool Audio::hasDevice() const { return impl_->device; }
+
+void Audio::setPaused(bool paused) {
+    if (paused == impl_->paused) return;
+    impl_->paused = paused;
+    if (!impl_->device) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+bool Audio::paused() const { return impl_->paused; }
+
+int Audio::musicVolume() const { return impl_->percent(kMusicVolumeKey); }
+int Audio::effectsVolume() const { return impl_->percent(kEffectsVolumeKey); }
+
+void Audio::setMusicVolume(int percent) {
+    impl_->engine->prefs().setInt(kMusicVolumeKey, std::clamp(percent, 0, 100));
+    impl_->refreshBus(Bus::Music);
+    impl_->music->refreshVolume();
+}
+
+void Audio::setEffectsVolume(int percent) {
+    impl_->engine->prefs().setInt(kEffectsVolumeKey, std::clamp(percent, 0, 100));
+    impl_->refreshBus(Bus::Effects);
+}
+
+Music& Audio::music() { return *impl_->music; }
+
+void Audio::playGroup(std::string_view name, float volumeFactor) {
+    const int g = impl_->findGroup(name);
+    if (g < 0) return;
+    const SoundGroup& group = impl_->groups[static_cast<std::size_t>(g)];
+    std::size_t& next = impl_->nextClip[static_cast<std::size_t>(g)];
+    const std::string& clip = group.clips[next++ % group.clips.size()];
+    impl_->start(impl_->clips->get(clip, group.pitch), group.volume * volumeFactor, false, Bus::Effects, g);
+}
+
+void Audio::stopGroup(std::string_view name) {
+    const int g = impl_->findGroup(name);
+    if (g >= 0) impl_->haltWhere([g](const Impl::Channel& c) { return c.group == g; });
+}
+
+void Audio::stopAllGroups() {
+    impl_->haltWhere([](const Impl::Channel& c) { return c.group >= 0; });
+}
+
+int Audio::playingInGroup(std::string_view name) const {
+    if (!impl_->device) return 0;
+    int count = 0;
+    for (std::size_t i = 0; i < impl_->channels.size(); ++i) {
+        const int g = impl_->channels[i].group;
+        if (g >= 0 && impl_->groups[static_cast<std::size_t>(g)].name == name && impl_->playing(static_cast<int>(i))) ++count;
+    }
+    return count;
+}
+
+Audio::Voice Audio::play(const std::string& clip, float volume, bool loop, Bus bus) {
+    return impl_->start(impl_->clips->get(clip), volume, loop, bus, -1);
+}
+
+bool Audio::isPlaying(Voice voice) const {
+    if (!impl_->device || voice.channel < 0 || voice.channel >= static_cast<int>(impl_->channels.size())) return false;
+    return impl_->channels[static_cast<std::size_t>(voice.channel)].serial == voice.serial && impl_->playing(voice.channel);
+}
+
+void Audio::stop(Voice voice) {
+    if (isPlaying(voice)) Mix_HaltChannel(voice.channel);
+}
 
 } // namespace engine

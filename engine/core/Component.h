@@ -59,6 +59,10 @@ public:
     virtual void onApplicationPause(bool /*paused*/) {}
     /// After a scene has been loaded and its objects have been woken (survivors hear it too).
     virtual void onSceneLoaded(int /*buildIndex*/, const std::string& /*name*/) {}
+    /// An event of a clip played by an animator on this object came due (after the animator has
+    /// posed the frame, in its lateUpdate). Return true when `name` is one of this component's
+    /// events. May set animator parameters, play states, change the time scale or destroy objects.
+    virtual bool onAnimationEvent(const std::string& /*name*/) { return false; }
 
     // --- physics notices (after each step; `other` is the collider of the other object) ---
     virtual void onCollisionEnter(const Collision& /*collision*/) {}

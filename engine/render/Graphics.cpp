@@ -16,5 +16,7 @@ void Graphics::pollEvents() {}
 void Graphics::render() {}
 void Graphics::present() {}
 bool Graphics::saveScreenshot(const std::filesystem::path& /*file*/) { return false; }
+SDL_Renderer* Graphics::sdlRenderer() const { return nullptr; }
+SDL_Window* Graphics::sdlWindow() const { return nullptr; }
 
 } // namespace engine

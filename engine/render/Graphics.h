@@ -6,6 +6,9 @@
 
 #include <glm/vec2.hpp>
 
+struct SDL_Renderer;
+struct SDL_Window;
+
 namespace engine {
 
 class Engine;
@@ -41,6 +44,10 @@ public:
     void present();
     /// Writes the last rendered frame as a PNG.
     bool saveScreenshot(const std::filesystem::path& file);
+
+    /// Engine-internal: the SDL objects for other engine modules; nullptr when there are none.
+    SDL_Renderer* sdlRenderer() const;
+    SDL_Window* sdlWindow() const;
 
 private:
     struct Impl;

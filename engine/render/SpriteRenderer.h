@@ -5,12 +5,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/anim/AnimationSink.h"
 #include "engine/core/Component.h"
 
 namespace engine {
 
 /// Draws an image (SVG or PNG asset) centred on its object's transform, in world units.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public AnimationSink {
 public:
     enum class DrawMode { Simple, Tiled };
 
@@ -38,6 +39,12 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+
+    // Animator keys (AnimationSink).
+    void animateSprite(const std::string& assetPath) override {
+        if (assetPath != sprite_) setSprite(assetPath);
+    }
+    void animateColor(const glm::vec4& rgba) override { color = rgba; }
 
 private:
     std::string sprite_;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+struct _Mix_Music;
+
+namespace engine {
+
+class Audio;
+class Engine;
+
+/// The music track: one at a time, streamed from its file, looping until stopped. Follows the
+/// music volume setting and the global audio pause. Owned by Audio (Audio::music()).
+class Music {
+public:
+    Music(Engine& engine, Audio& audio);
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
+    ~Music();
+
+    /// Starts `track` (an asset path, OGG or WAV) from its beginning, replacing the track that was
+    /// playing. A missing or broken file is logged once and nothing plays.
+    void play(const std::string& track);
+    void stop();
+    /// 0..1, times the music volume setting; applies at once.
+    void setVolume(float volume);
+    float volume() const { return volume_; }
+    bool isPlaying() const;
+    /// The track asked for last; empty after stop.
+    const std::string& track() const { return track_; }
+
+    // --- driven by Audio ---
+    /// Re-applies the volume (the setting changed).
+    void refreshVolume();
+
+private:
+    _Mix_Music* load(const std::string& track);
+
+    Engine* engine_;
+    Audio* audio_;
+    std::map<std::string, _Mix_Music*> loaded_;
+    std::set<std::string> failed_;
+    std::string track_;
+    _Mix_Music* current_ = nullptr;
+    float volume_ = 1.0f;
+};
+
+} // namespace engine

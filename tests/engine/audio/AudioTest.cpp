@@ -1,0 +1,241 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "engine/audio/Music.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+/// A mono 16-bit WAV of a quiet sine, `seconds` long.
+void writeTone(const std::filesystem::path& file, double seconds) {
+    const std::uint32_t rate = 22050;
+    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * rate);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + frames * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);        // PCM
+    u16(1);        // mono
+    u32(rate);
+    u32(rate * 2); // bytes per second
+    u16(2);        // bytes per frame
+    u16(16);       // bits per sample
+    out.write("data", 4);
+    u32(frames * 2);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000.0 * std::sin(i * 0.06))));
+    }
+}
+
+struct Setup {
+    const char* name;
+    const char* driver;
+    bool headless;
+    bool device; ///< whether a sound device is expected
+};
+
+/// Runs each case with a working (dummy) sound device, with no driver at all, and headless.
+class AudioTest : public ::testing::TestWithParam<Setup> {
+protected:
+    void SetUp() override {
+        if (const char* before = std::getenv("SDL_AUDIODRIVER")) driverBefore_ = before;
+        setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
+
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::path(::testing::TempDir()) / "audio" / info->name();
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "sounds");
+        writeTone(dir_ / "sounds" / "tone.wav", 2.0);
+        writeTone(dir_ / "sounds" / "blip.wav", 0.05);
+        std::ofstream(dir_ / "sounds" / "groups.json") << R"({"groups": {
+            "tone": {"clips": ["sounds/tone.wav"], "volume": 0.5, "pitch": 0.5},
+            "ghost": {"clips": ["sounds/ghost.wav"]}
+        }})";
+        EngineConfig config;
+        config.headless = GetParam().headless;
+        config.display.window = false;
+        config.assetDir = dir_;
+        engine_.emplace(config);
+        engine_->log().setEchoToStderr(false);
+    }
+    void TearDown() override {
+        engine_.reset();
+        if (driverBefore_) {
+            setenv("SDL_AUDIODRIVER", driverBefore_->c_str(), 1);
+        } else {
+            unsetenv("SDL_AUDIODRIVER");
+        }
+    }
+
+    bool device() const { return GetParam().device; }
+    Audio& audio() { return engine_->audio(); }
+    long logCount(const std::string& needle) {
+        const auto lines = engine_->log().lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(needle) != std::string::npos; });
+    }
+    SoundSource& source(const std::string& clip) {
+        auto& s = engine_->scenes().activeScene().createObject("speaker").addComponent<SoundSource>();
+        s.clip = clip;
+        return s;
+    }
+
+    std::optional<std::string> driverBefore_;
+    std::filesystem::path dir_;
+    std::optional<Engine> engine_;
+};
+
+TEST_P(AudioTest, EveryCallWorksWithOrWithoutADevice) {
+    EXPECT_EQ(audio().hasDevice(), device());
+
+    SoundSource& tone = source("sounds/tone.wav");
+    tone.play();
+    EXPECT_EQ(tone.isPlaying(), device());
+    tone.stop();
+    EXPECT_FALSE(tone.isPlaying());
+
+    audio().music().play("sounds/tone.wav");
+    EXPECT_EQ(audio().music().isPlaying(), device());
+    audio().music().setVolume(0.5f);
+    audio().music().stop();
+    EXPECT_FALSE(audio().music().isPlaying());
+
+    audio().playGroup("tone");
+    audio().playGroup("tone", 0.5f);
+    EXPECT_EQ(audio().playingInGroup("tone"), device() ? 2 : 0);
+    audio().stopGroup("tone");
+    EXPECT_EQ(audio().playingInGroup("tone"), 0);
+    audio().playGroup("tone");
+    audio().stopAllGroups();
+    EXPECT_EQ(audio().playingInGroup("tone"), 0);
+
+    audio().setPaused(true);
+    EXPECT_TRUE(audio().paused());
+    audio().setPaused(false);
+    for (int i = 0; i < 3; ++i) engine_->frame();
+}
+
+TEST_P(AudioTest, MissingClipsAndUnknownGroupsAreLoggedOnce) {
+    SoundSource& missing = source("sounds/none.wav");
+    for (int i = 0; i < 3; ++i) {
+        missing.play();
+        audio().playGroup("ghost"); // its clip is missing
+        audio().playGroup("nope");
+        audio().stopGroup("nope");
+        audio().music().play("sounds/none.ogg");
+    }
+    EXPECT_FALSE(missing.isPlaying());
+    EXPECT_EQ(logCount("sound clip sounds/none.wav: no such file"), 1);
+    EXPECT_EQ(logCount("sound clip sounds/ghost.wav: no such file"), 1);
+    EXPECT_EQ(logCount("no sound group 'nope'"), 1);
+    EXPECT_EQ(logCount("music track sounds/none.ogg: no such file"), 1);
+}
+
+TEST_P(AudioTest, VolumesLiveInThePreferences) {
+    EXPECT_EQ(audio().musicVolume(), 100);
+    EXPECT_EQ(audio().effectsVolume(), 100);
+    engine_->prefs().setInt("effectsVolume", 30);
+    EXPECT_EQ(audio().effectsVolume(), 30);
+    audio().setMusicVolume(140);
+    audio().setEffectsVolume(-5);
+    EXPECT_EQ(engine_->prefs().getInt("musicVolume", -1), 100);
+    EXPECT_EQ(engine_->prefs().getInt("effectsVolume", -1), 0);
+}
+
+constexpr Setup kDevice{"Device", "dummy", false, true};
+
+INSTANTIATE_TEST_SUITE_P(Setups, AudioTest,
+                         ::testing::Values(kDevice, Setup{"NoDriver", "no-such-driver", false, false},
+                                           Setup{"Headless", "dummy", true, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+/// What reaches the mixer; needs the dummy device.
+class MixerTest : public AudioTest {};
+
+TEST_P(MixerTest, ChannelVolumeIsTheSoundsTimesItsSetting) {
+    ASSERT_TRUE(audio().hasDevice());
+    audio().setEffectsVolume(50);
+    audio().setMusicVolume(25);
+    const Audio::Voice effect = audio().play("sounds/tone.wav", 0.5f, false, Audio::Bus::Effects);
+    const Audio::Voice music = audio().play("sounds/tone.wav", 1.0f, true, Audio::Bus::Music);
+    ASSERT_TRUE(audio().isPlaying(effect));
+    EXPECT_EQ(Mix_Volume(effect.channel, -1), 32); // 0.5 x 50 % of 128
+    EXPECT_EQ(Mix_Volume(music.channel, -1), 32);  // 1.0 x 25 %
+    audio().setEffectsVolume(100); // applies to what is playing
+    EXPECT_EQ(Mix_Volume(effect.channel, -1), 64);
+    EXPECT_EQ(Mix_Volume(music.channel, -1), 32);
+
+    audio().music().setVolume(0.5f);
+    audio().music().play("sounds/tone.wav");
+    EXPECT_EQ(Mix_VolumeMusic(-1), 16); // 0.5 x 25 %
+}
+
+TEST_P(MixerTest, PauseSilencesEverythingAndStartsNothingAudible) {
+    ASSERT_TRUE(audio().hasDevice());
+    SoundSource& tone = source("sounds/tone.wav");
+    tone.play();
+    audio().music().play("sounds/tone.wav");
+    audio().setPaused(true);
+    EXPECT_TRUE(Mix_Paused(-1) >= 1);
+    EXPECT_TRUE(Mix_PausedMusic());
+
+    // A one-shot is dropped while paused; a loop waits, paused, for the pause to lift.
+    SoundSource& click = source("sounds/blip.wav");
+    click.play();
+    EXPECT_FALSE(click.isPlaying());
+    SoundSource& loop = source("sounds/blip.wav");
+    loop.loop = true;
+    loop.play();
+    ASSERT_TRUE(loop.isPlaying());
+    EXPECT_FALSE(Mix_Playing(-1) > Mix_Paused(-1)); // everything that plays is paused
+
+    audio().setPaused(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_TRUE(loop.isPlaying());
+    EXPECT_TRUE(tone.isPlaying());
+}
+
+TEST_P(MixerTest, SourceStopsWithItsObjectAndPlayOnAwakeStartsIt) {
+    ASSERT_TRUE(audio().hasDevice());
+    GameObject& object = engine_->scenes().activeScene().createObject("radio");
+    object.setActive(false);
+    auto& s = object.addComponent<SoundSource>();
+    s.clip = "sounds/tone.wav";
+    s.playOnAwake = true;
+    EXPECT_FALSE(s.isPlaying());
+    object.setActive(true);
+    EXPECT_TRUE(s.isPlaying());
+    object.setActive(false);
+    EXPECT_FALSE(s.isPlaying());
+
+    // Once its clip has ended, the channel it used goes to the next sound; that is not this source playing.
+    SoundSource& blip = source("sounds/blip.wav");
+    blip.play();
+    ASSERT_TRUE(blip.isPlaying());
+    Mix_HaltChannel(-1); // as if every clip had run out
+    EXPECT_FALSE(blip.isPlaying());
+    const Audio::Voice next = audio().play("sounds/tone.wav", 1.0f, false, Audio::Bus::Effects);
+    ASSERT_TRUE(audio().isPlaying(next));
+    EXPECT_FALSE(blip.isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dummy, MixerTest, ::testing::Values(kDevice), [](const auto&) { return std::string("Device"); });
+
+} // namespace
+} // namespace engine
