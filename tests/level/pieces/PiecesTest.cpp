@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/TileLayerRenderer.h"
 #include "game/GameSetup.h"
 #include "level/pieces/Pool.h"
@@ -132,6 +135,27 @@ TEST_F(TestScenes, FeaturesSceneLoadsEveryFileFeature) {
     EXPECT_EQ(named("rider").layer(), 3);
     EXPECT_NEAR(named("tilted").transform().rotationZDegrees(), -30.0f, 1e-3f);
     EXPECT_EQ(named("puddle").tag(), "watter");
+}
+
+TEST_F(TestScenes, EveryPictureTheScenesNameExists) {
+    for (const char* scene : {"test/terrain", "test/features"}) {
+        ASSERT_TRUE(loadScene(scene));
+        int pictures = 0;
+        for (const auto& o : engine.scenes().activeScene().objects()) {
+            for (const auto* sprite : o->getComponents<engine::SpriteRenderer>()) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(engine.assetPath(sprite->sprite()))) << sprite->sprite();
+                ++pictures;
+            }
+            if (const auto* tiles = o->getComponent<engine::TileLayerRenderer>()) {
+                for (const auto& run : tiles->runs) {
+                    EXPECT_EQ(run.image, "tilesets/stone.svg"); // the vector twin of the editor's PNG
+                    EXPECT_TRUE(std::filesystem::is_regular_file(engine.assetPath(run.image)));
+                    ++pictures;
+                }
+            }
+        }
+        EXPECT_GT(pictures, 0) << scene;
+    }
 }
 
 } // namespace
