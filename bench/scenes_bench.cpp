@@ -24,25 +24,28 @@ constexpr int kWidth = 120;
 constexpr int kHeight = 40;
 constexpr int kTile = 32;
 
-/// Ground with basins, walls, hills of slopes both ways, floating ledges; tile ids as in the stone tileset.
+// Global ids of stone tiles (local id + 1, docs/art.md).
+constexpr std::uint32_t kFill = 1, kTop = 3, kWallBlock = 7, kSlopeRight = 17, kSlopeLeft = 18, kPlank = 30;
+
+/// Ground with basins, walls, hills of slopes both ways, floating ledges.
 std::vector<std::uint32_t> levelCells() {
     std::vector<std::uint32_t> cells(kWidth * kHeight, 0);
     auto put = [&](int col, int row, std::uint32_t gid) { cells[static_cast<std::size_t>(row * kWidth + col)] = gid; };
     for (int col = 0; col < kWidth; ++col) {
-        for (int row = 34; row < kHeight; ++row) put(col, row, row == 34 ? 6 : 1);
+        for (int row = 34; row < kHeight; ++row) put(col, row, row == 34 ? kTop : kFill);
         if (col < 2 || col >= kWidth - 2) {
-            for (int row = 0; row < 34; ++row) put(col, row, 1);
+            for (int row = 0; row < 34; ++row) put(col, row, kFill);
         }
     }
     for (int col = 8; col + 6 < kWidth - 2; col += 14) {
-        put(col, 33, 2);                   // a slope up,
-        for (int c = 1; c <= 3; ++c) put(col + c, 33, 6);
-        put(col + 4, 33, 2 | 0x80000000u); // and down again
+        put(col, 33, kSlopeRight); // a slope up,
+        for (int c = 1; c <= 3; ++c) put(col + c, 33, kTop);
+        put(col + 4, 33, kSlopeLeft); // and down again
         for (int c = 7; c <= 10; ++c) {    // a basin
             put(col + c, 34, 0);
             put(col + c, 35, 0);
         }
-        for (int c = 0; c < 5; ++c) put(col + c, 24 - (col / 14) % 6, 8); // a floating ledge
+        for (int c = 0; c < 5; ++c) put(col + c, 24 - (col / 14) % 6, kPlank | 0x80000000u); // a mirrored ledge
     }
     return cells;
 }
@@ -71,8 +74,10 @@ struct Level {
                     {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/stone.tsj"}}}},
                     {"properties", {{{"name", "lowX"}, {"type", "float"}, {"value", 4.0}}}}};
         std::vector<std::uint32_t> back(kWidth * kHeight, 0);
-        for (int i = 0; i < kWidth * 20; ++i) back[static_cast<std::size_t>(i + kWidth * 10)] = 7;
-        map["layers"] = {{{"type", "tilelayer"}, {"name", "back"}, {"width", kWidth}, {"height", kHeight}, {"data", back}},
+        for (int i = 0; i < kWidth * 20; ++i) back[static_cast<std::size_t>(i + kWidth * 10)] = kWallBlock;
+        const json noCollision = {{{"name", "collision"}, {"type", "bool"}, {"value", false}}};
+        map["layers"] = {{{"type", "tilelayer"}, {"name", "back"}, {"width", kWidth}, {"height", kHeight}, {"data", back},
+                          {"properties", noCollision}},
                          {{"type", "tilelayer"}, {"name", "ground"}, {"width", kWidth}, {"height", kHeight}, {"data", levelCells()}},
                          {{"type", "objectgroup"}, {"name", "pieces"}, {"objects", levelObjects()}}};
         files.add("scenes/level.tmj", map.dump());
