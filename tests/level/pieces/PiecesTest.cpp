@@ -11,6 +11,8 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/MapLoader.h"
 #include "engine/scenes/TileLayerRenderer.h"
 #include "game/GameSetup.h"
 #include "level/pieces/Pool.h"
@@ -155,6 +157,33 @@ TEST_F(TestScenes, EveryPictureTheScenesNameExists) {
             }
         }
         EXPECT_GT(pictures, 0) << scene;
+    }
+}
+
+// The test scenes as Tiled 1.8.2 itself saved them (its own escapes, gzip layers, paths rewritten
+// relative to the copy) build the same world as the files we write.
+TEST_F(TestScenes, ScenesSavedByTiledBuildTheSameWorld) {
+    const std::filesystem::path root = std::filesystem::path(EMBERFROST_ASSET_DIR) / "..";
+    for (const char* name : {"terrain", "features"}) {
+        engine::Scene ours(engine, -1, "ours");
+        engine::Scene tiled(engine, -1, "tiled");
+        const auto a = engine::loadMap(ours, engine::DiskFiles(EMBERFROST_ASSET_DIR), std::string("scenes/test/") + name + ".tmj");
+        const auto b = engine::loadMap(tiled, engine::DiskFiles(root), std::string("tests/engine/scenes/tiled/") + name + ".tmj");
+        ASSERT_TRUE(a.ok()) << a.message();
+        ASSERT_TRUE(b.ok()) << b.message();
+        ASSERT_EQ(ours.objects().size(), tiled.objects().size()) << name;
+        for (std::size_t i = 0; i < ours.objects().size(); ++i) {
+            const engine::GameObject& x = *ours.objects()[i];
+            const engine::GameObject& y = *tiled.objects()[i];
+            EXPECT_EQ(x.name(), y.name());
+            EXPECT_EQ(x.tag(), y.tag()) << x.name();
+            EXPECT_EQ(x.activeSelf(), y.activeSelf()) << x.name();
+            EXPECT_LT(glm::length(x.transform().position() - y.transform().position()), 1e-5f) << x.name();
+            const auto xs = x.getComponents<engine::EdgeCollider2D>();
+            const auto ys = y.getComponents<engine::EdgeCollider2D>();
+            ASSERT_EQ(xs.size(), ys.size()) << x.name();
+            for (std::size_t k = 0; k < xs.size(); ++k) EXPECT_EQ(xs[k]->points, ys[k]->points) << x.name();
+        }
     }
 }
 
