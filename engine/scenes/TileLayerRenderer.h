@@ -15,8 +15,9 @@ template <class T>
 class Fields;
 
 /// The drawn tiles of one tile layer. The grid is kept as loaded; for drawing it is cut into runs:
-/// neighbouring cells of one row that show the same tile with the same flips, each run one draw
-/// of a tiled image. World units, y up; the owner's transform is the map's bottom-left corner.
+/// neighbouring cells of one row that show the same tile with the same flips. World units, y up;
+/// the owner's transform is the map's bottom-left corner. appendRunQuads (TileQuads.h) turns a run
+/// into textured quads, flips applied, for the renderer's draw pass.
 class TileLayerRenderer : public Component {
 public:
     /// `count` repeats of one tile from left to right.
