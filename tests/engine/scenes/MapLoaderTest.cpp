@@ -115,6 +115,18 @@ TEST_F(MapTest, ErrorsNameTheFileTheObjectAndTheField) {
     }
 }
 
+TEST_F(MapTest, TheClassComesFromEitherMemberAsEachTiledVersionWritesIt) {
+    json asType = object(1, "v18", "TestProbe", 0, 0);          // Tiled 1.8 and 1.10+: "type"
+    json asClass = object(2, "v19", "", 0, 0);                   // Tiled 1.9: "class"
+    asClass.erase("type");
+    asClass["class"] = "TestProbe";
+    json both = object(3, "mixed", "", 0, 0);
+    both["class"] = "TestProbe";
+    const MapLoadResult r = load(makeMap({objectLayer({asType, asClass, both})}));
+    ASSERT_TRUE(r.ok()) << r.message();
+    for (const char* name : {"v18", "v19", "mixed"}) EXPECT_NE(named(name).getComponent<Probe>(), nullptr) << name;
+}
+
 TEST_F(MapTest, ExplicitClassFieldReachesOneComponentEvenAmongTwins) {
     const MapLoadResult r = load(makeMap({objectLayer(
         {object(1, "twins", "TestTwins", 0, 0, {prop("Twin.count", "int", 9), prop("Probe.count", "int", 4)}),
