@@ -16,6 +16,7 @@
 #include "engine/scenes/MapProperties.h"
 #include "engine/scenes/Placement.h"
 #include "engine/scenes/Prefabs.h"
+#include "engine/scenes/PropertyBinder.h"
 #include "engine/scenes/TerrainOutline.h"
 #include "engine/scenes/TileGrid.h"
 
@@ -44,21 +45,6 @@ struct Template {
     std::optional<PlacedTileset> tileset;
 };
 
-/// A field that links to another object, set once every object exists.
-struct PendingLink {
-    Ref<GameObject> owner;
-    Component* component;
-    const FieldInfo* field;
-    int target;
-    std::string where;
-};
-
-struct PendingParent {
-    GameObject* child;
-    int target;
-    std::string where;
-};
-
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
 class MapBuilder {
@@ -73,7 +59,7 @@ public:
             fail(error);
         } else if (readMap(*map)) {
             readLayers(*map, nullptr, {0.0, 0.0});
-            if (result_.errors.empty()) linkAll();
+            if (result_.errors.empty()) binder_.link(result_.objects);
         }
         return std::move(result_);
     }
@@ -216,7 +202,7 @@ private:
         } else {
             return fail(where + ": " + type + " layers are not supported (place an object with a sprite instead)");
         }
-        applyProperties(object, *props, where);
+        binder_.apply(object, *props, where);
         // Hidden layers still load; their objects start inactive.
         if (!visible) object.setActive(false);
     }
@@ -419,7 +405,7 @@ private:
         root->transform().setPosition({placement.position, 0.0f});
         root->transform().setRotation(glm::angleAxis(glm::radians(placement.rotation), glm::vec3(0.0f, 0.0f, 1.0f)));
         result_.objects[id] = root;
-        applyProperties(*root, props, where);
+        binder_.apply(*root, props, where);
         if (!visible) root->setActive(false);
     }
 
@@ -431,119 +417,6 @@ private:
         }
         out = static_cast<std::uint32_t>(it->get<std::uint64_t>());
         return true;
-    }
-
-    // --- properties ---
-    /// The component and field a property name addresses: "field" on the root's one component
-    /// that declares it, or "Class.field" on the root or its children.
-    std::pair<Component*, const FieldInfo*> resolveField(GameObject& root, const std::string& name, std::string& error) {
-        const auto dot = name.find('.');
-        if (dot != std::string::npos) {
-            const std::string cls = name.substr(0, dot);
-            const std::string fieldName = name.substr(dot + 1);
-            std::vector<GameObject*> tree{&root};
-            for (std::size_t i = 0; i < tree.size(); ++i) {
-                for (const auto& c : tree[i]->components()) {
-                    const ComponentType* type = ComponentTypes::of(*c);
-                    if (!type || type->name != cls) continue;
-                    if (const FieldInfo* f = type->field(fieldName)) return {c.get(), f};
-                    error = "unknown field " + inQuotes(name);
-                    return {nullptr, nullptr};
-                }
-                for (Transform* child : tree[i]->transform().children()) tree.push_back(&child->gameObject());
-            }
-            error = "unknown field " + inQuotes(name) + ": the object has no " + cls;
-            return {nullptr, nullptr};
-        }
-        std::pair<Component*, const FieldInfo*> found{nullptr, nullptr};
-        for (const auto& c : root.components()) {
-            const ComponentType* type = ComponentTypes::of(*c);
-            const FieldInfo* f = type ? type->field(name) : nullptr;
-            if (!f) continue;
-            if (found.first) {
-                error = "field " + inQuotes(name) + " is declared by more than one component; write Class." + name;
-                return {nullptr, nullptr};
-            }
-            found = {c.get(), f};
-        }
-        if (!found.first) error = "unknown field " + inQuotes(name);
-        return found;
-    }
-
-    void applyProperties(GameObject& object, const std::vector<MapProperty>& props, const std::string& where) {
-        for (const MapProperty& p : props) {
-            const std::string at = where + ": field " + inQuotes(p.name);
-            if (p.name == "tag") {
-                if (p.type != "string" || !p.value.is_string()) {
-                    fail(at + ": expects string, the property is a " + p.type);
-                    continue;
-                }
-                object.setTag(p.value.get<std::string>());
-                continue;
-            }
-            if (p.name == "layer") {
-                if (p.type != "int" || !p.value.is_number_integer() || p.value.get<long long>() < 0 ||
-                    p.value.get<long long>() > 31) {
-                    fail(at + ": expects an int from 0 to 31");
-                    continue;
-                }
-                object.setLayer(p.value.get<int>());
-                continue;
-            }
-            if (p.name == "parent") {
-                auto target = objectId(p);
-                if (!target) {
-                    fail(at + ": expects object, the property is a " + p.type);
-                    continue;
-                }
-                if (*target != 0) parents_.push_back({&object, *target, at});
-                continue;
-            }
-            std::string why;
-            auto [component, field] = resolveField(object, p.name, why);
-            if (!component) {
-                fail(where + ": " + why);
-                continue;
-            }
-            if (field->kind == FieldKind::Object || field->kind == FieldKind::Component) {
-                auto target = objectId(p);
-                if (!target) {
-                    fail(at + ": expects " + std::string(fieldKindName(field->kind)) + " reference, the property is a " + p.type);
-                    continue;
-                }
-                if (*target != 0) links_.push_back({object.ref(), component, field, *target, at});
-                continue;
-            }
-            auto value = toFieldValue(p, field->kind, path_, why);
-            if (!value) {
-                fail(at + ": " + why);
-                continue;
-            }
-            field->set(*component, *value);
-        }
-    }
-
-    void linkAll() {
-        auto describe = [](int id, GameObject& o) { return "object " + std::to_string(id) + " " + inQuotes(o.name()); };
-        for (const PendingLink& link : links_) {
-            auto it = result_.objects.find(link.target);
-            if (it == result_.objects.end()) {
-                fail(link.where + ": refers to object " + std::to_string(link.target) + ", which is not in the map");
-                continue;
-            }
-            if (!link.owner) continue;
-            if (!link.field->link(*link.component, *it->second)) {
-                fail(link.where + ": " + describe(link.target, *it->second) + " has no " + ComponentTypes::nameOf(link.field->target));
-            }
-        }
-        for (const PendingParent& p : parents_) {
-            auto it = result_.objects.find(p.target);
-            if (it == result_.objects.end()) {
-                fail(p.where + ": refers to object " + std::to_string(p.target) + ", which is not in the map");
-            } else if (!p.child->transform().setParent(&it->second->transform(), true)) {
-                fail(p.where + ": " + describe(p.target, *it->second) + " is the object itself or one of its children");
-            }
-        }
     }
 
     Scene& scene_;
@@ -559,8 +432,7 @@ private:
     std::vector<PlacedTileset> tilesets_;
     std::map<std::string, std::shared_ptr<const Tileset>> externalTilesets_;
     std::map<std::string, Template> templates_;
-    std::vector<PendingLink> links_;
-    std::vector<PendingParent> parents_;
+    PropertyBinder binder_{path_, [this](const std::string& message) { fail(message); }};
 };
 
 } // namespace
