@@ -71,8 +71,10 @@ struct RefTarget<Ref<U>> {
 template <class T>
 class Fields {
 public:
-    template <class V>
-    Fields& field(std::string name, V T::*member) {
+    /// `member` may belong to a base class of T.
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    Fields& field(std::string name, V B::*member) {
         FieldInfo info;
         info.name = std::move(name);
         if constexpr (std::is_same_v<V, Ref<GameObject>>) {
@@ -140,8 +142,8 @@ private:
         else return v;
     }
 
-    template <class V>
-    static void addRefReaders(FieldInfo& info, V T::*member) {
+    template <class V, class B>
+    static void addRefReaders(FieldInfo& info, V B::*member) {
         info.isSet = [member](const Component& c) {
             const auto* self = dynamic_cast<const T*>(&c);
             return self && static_cast<bool>(self->*member);

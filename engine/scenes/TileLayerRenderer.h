@@ -7,18 +7,28 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/core/Component.h"
+#include <map>
+
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 template <class T>
 class Fields;
 
+/// One drawn tile: its corners in the world and where they sample its image. Corners go round the
+/// tile: bottom-left, bottom-right, top-right, top-left (the renderer's quad order); texture
+/// coordinates run 0..1 across the whole image, v down the image.
+struct TileQuad {
+    glm::vec2 world[4];
+    glm::vec2 uv[4];
+};
+
 /// The drawn tiles of one tile layer. The grid is kept as loaded; for drawing it is cut into runs:
 /// neighbouring cells of one row that show the same tile with the same flips. World units, y up;
-/// the owner's transform is the map's bottom-left corner. appendRunQuads (TileQuads.h) turns a run
-/// into textured quads, flips applied, for the renderer's draw pass.
-class TileLayerRenderer : public Component {
+/// the owner's transform is the map's bottom-left corner. Only the tiles inside the camera's view
+/// are drawn.
+class TileLayerRenderer : public Renderer {
 public:
     /// `count` repeats of one tile from left to right.
     struct Run {
@@ -32,8 +42,7 @@ public:
         bool flipD = false;        ///< swap of the tile's x and y
     };
 
-    // --- editable fields ---
-    int sortingOrder = 0;
+    // --- editable fields (and the inherited sortingOrder) ---
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
 
     static void describe(Fields<TileLayerRenderer>& f);
@@ -42,6 +51,14 @@ public:
     int height = 0;
     std::vector<std::uint32_t> cells; ///< width × height tile entries as in the file, rows from the top
     std::vector<Run> runs;
+
+    void draw(RenderContext& context) override;
+
+private:
+    /// Natural pixel size of each image the runs use, read once.
+    glm::vec2 imageSize(const std::string& image);
+    std::map<std::string, glm::vec2> imageSizes_;
+    std::vector<TileQuad> quads_; ///< scratch, reused every frame
 };
 
 } // namespace engine
