@@ -5,13 +5,19 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+// GCC 12 sees a null dereference inside CLI11's string splitting that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnull-dereference"
 #include <CLI/CLI.hpp>
+#pragma GCC diagnostic pop
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
+#include "engine/scenes/SceneChecker.h"
 #include "game/GameSetup.h"
 
 namespace {
@@ -26,6 +32,8 @@ struct Options {
     std::string dumpFile;
     std::string screenshotFile;
     std::string assetDir = EMBERFROST_ASSET_DIR;
+    bool checkScenes = false;
+    std::vector<std::string> checkFiles;
 };
 
 int runHeadless(engine::Engine& engine, const Options& options) {
@@ -76,7 +84,25 @@ int main(int argc, char** argv) {
     cli.add_option("--dump-state", options.dumpFile, "write the state as JSON after a headless run");
     cli.add_option("--screenshot", options.screenshotFile, "write the last frame as a PNG (software renderer)");
     cli.add_option("--assets", options.assetDir, "asset folder");
+    cli.add_flag("--check-scenes", options.checkScenes,
+                 "load every scene of the scene list (or the FILES given) headless and report every problem");
+    cli.add_option("files", options.checkFiles, "scene files for --check-scenes");
     CLI11_PARSE(cli, argc, argv);
+
+    if (options.checkScenes) {
+        // No data folder: a check leaves no log file or preferences behind.
+        engine::EngineConfig config;
+        config.headless = true;
+        config.assetDir = options.assetDir;
+        engine::Engine engine(config);
+        engine.log().setEchoToStderr(false);
+        game::install(engine);
+        return engine::runSceneCheck(engine, options.checkFiles, std::cout, std::cerr);
+    }
+    if (!options.checkFiles.empty()) {
+        std::cerr << "emberfrost: scene files are only taken with --check-scenes\n";
+        return engine::kRunBadInput;
+    }
 
     engine::EngineConfig config;
     config.headless = options.headless;

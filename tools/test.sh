@@ -9,6 +9,8 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEMBERFROST_WERROR=O
 cmake --build build/test -j "$(nproc)"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# Every scene of the scene list must load, with its references and required fields set.
+./build/test/emberfrost --check-scenes
 if [ -x build/test/emberfrost_bench ]; then
   ./build/test/emberfrost_bench --benchmark_min_time=0.01 >/dev/null
 fi

@@ -53,7 +53,9 @@ const json& requireArray(const json& j, const std::string& where) {
 }
 
 void allowOnly(const json& object, const std::string& where, std::initializer_list<const char*> keys) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        // A named reference rather than a structured binding: clang 14 cannot capture those.
+        const std::string& key = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
             fail(member(where, key), "unknown field");
         }

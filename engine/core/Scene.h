@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/scenes/SceneProperties.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     int buildIndex() const { return buildIndex_; }
     const std::string& name() const { return name_; }
     bool live() const { return live_; }
+    /// Scene-wide values set by the scene file (empty for scenes built in code).
+    SceneProperties& properties() { return properties_; }
+    const SceneProperties& properties() const { return properties_; }
 
     GameObject& createObject(std::string name, Transform* parent = nullptr);
     /// Marks the object and its children for destruction at the end of the frame.
@@ -77,6 +81,7 @@ private:
     int buildIndex_;
     std::string name_;
     bool live_ = false;
+    SceneProperties properties_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> destroyQueue_; // destroy() calls not yet flushed

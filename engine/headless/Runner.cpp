@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/scenes/Fields.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -204,10 +205,13 @@ nlohmann::json dumpState(Engine& engine) {
     for (Scene* scene : {&engine.scenes().activeScene(), &engine.scenes().persistentScene()}) {
         for (const auto& o : scene->objects()) {
             const glm::vec3 p = o->transform().position();
-            objects.push_back({{"name", o->name()},
-                               {"tag", o->tag()},
-                               {"active", o->activeInHierarchy()},
-                               {"position", {p.x, p.y, p.z}}});
+            json entry = {{"name", o->name()},
+                          {"tag", o->tag()},
+                          {"active", o->activeInHierarchy()},
+                          {"position", {p.x, p.y, p.z}}};
+            // The editable fields of its components, as scene files set them.
+            if (json fields = fieldsToJson(*o); !fields.empty()) entry["fields"] = std::move(fields);
+            objects.push_back(std::move(entry));
         }
     }
     out["objects"] = std::move(objects);

@@ -1,0 +1,75 @@
+#include "level/pieces/Pool.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scenes/Prefabs.h"
+#include "level/pieces/PieceArt.h"
+
+namespace game {
+
+namespace {
+constexpr float kBedHeight = 0.125f; // 8 map pixels
+constexpr float kRimGap = 0.05f;
+
+void tiledSprite(engine::Scene& scene, engine::GameObject& parent, const char* name, const char* tag,
+                 const char* art, glm::vec2 centre, glm::vec2 size) {
+    engine::GameObject& object = scene.createObject(name, &parent.transform());
+    object.setTag(tag);
+    object.transform().setLocalPosition({centre, 0.0f});
+    auto& sprite = object.addComponent<engine::SpriteRenderer>();
+    sprite.setSprite(art);
+    sprite.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
+    sprite.size = size;
+    sprite.tileSize = {pieceArt::kTileWidth, pieceArt::kTileHeight};
+    sprite.sortingOrder = pieceArt::kPieceOrder;
+}
+} // namespace
+
+PoolLayout poolLayout(glm::vec2 size) {
+    const float bed = std::min(kBedHeight, size.y * 0.25f);
+    const float gap = std::min(kRimGap, size.y * 0.25f);
+    const float bottom = -size.y * 0.5f;
+    const float liquidBottom = bottom + bed;
+    const float triggerTop = size.y * 0.5f - gap;
+    return {bed,
+            {0.0f, bottom + bed * 0.5f},
+            {0.0f, (liquidBottom + triggerTop) * 0.5f},
+            {size.x, triggerTop - liquidBottom}};
+}
+
+engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, PoolArt art) {
+    if (!(context.size.x > 0.0f) || !(context.size.y > 0.0f)) {
+        context.fail("a pool is a rectangle with a width and a height");
+        return nullptr;
+    }
+    const PoolLayout layout = poolLayout(context.size);
+    engine::GameObject& root = context.scene.createObject(context.name);
+    root.setTag(tag);
+    auto& trigger = root.addComponent<engine::BoxCollider2D>();
+    trigger.setTrigger(true);
+    trigger.setSize(layout.triggerSize);
+    trigger.setOffset(layout.triggerCentre);
+
+    engine::GameObject& bed = context.scene.createObject("bed", &root.transform());
+    bed.setTag(tag);
+    bed.transform().setLocalPosition({layout.bedCentre, 0.0f});
+    bed.addComponent<engine::BoxCollider2D>().setSize({context.size.x, layout.bedHeight});
+
+    // One row of surface over the rim, the body from under it down to the bottom.
+    const float width = context.size.x;
+    const float surfaceTop = context.size.y * 0.5f + pieceArt::kSurfaceAboveRim;
+    const float bodyTop = surfaceTop - pieceArt::kTileHeight;
+    tiledSprite(context.scene, root, "surface", tag, art.surface, {0.0f, surfaceTop - pieceArt::kTileHeight * 0.5f},
+                {width, pieceArt::kTileHeight});
+    const float bottom = -context.size.y * 0.5f;
+    if (bodyTop > bottom) {
+        tiledSprite(context.scene, root, "body", tag, art.body, {0.0f, (bodyTop + bottom) * 0.5f}, {width, bodyTop - bottom});
+    }
+    return &root;
+}
+
+} // namespace game

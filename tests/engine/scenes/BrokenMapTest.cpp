@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "tests/engine/scenes/MapFixture.h"
+#include "tests/fuzz/FuzzInput.h"
+
+namespace engine::testmaps {
+namespace {
+
+using nlohmann::json;
+
+json tileset(json tiles) {
+    return {{"firstgid", 1}, {"name", "t"}, {"tilewidth", 32}, {"tileheight", 32}, {"tilecount", 4},
+            {"columns", 4}, {"image", "t.png"}, {"tiles", std::move(tiles)}};
+}
+
+json tileWithShapes(json objects) { return json::array({{{"id", 0}, {"objectgroup", {{"objects", std::move(objects)}}}}}); }
+
+json polygon(std::vector<std::pair<double, double>> points) {
+    json pts = json::array();
+    for (auto [x, y] : points) pts.push_back({{"x", x}, {"y", y}});
+    return {{"x", 0}, {"y", 0}, {"polygon", pts}};
+}
+
+/// A valid map: a tile layer with one tile, an object layer with two objects.
+json baseMap() {
+    std::vector<std::uint32_t> cells(100, 0);
+    cells[95] = 1;
+    return makeMap({{{"type", "tilelayer"}, {"name", "ground"}, {"width", 10}, {"height", 10}, {"data", cells}},
+                    objectLayer({object(1, "a", "", 0, 0), object(2, "b", "", 32, 0)})},
+                   {tileset(tileWithShapes({{{"x", 0}, {"y", 0}, {"width", 32}, {"height", 32}}}))});
+}
+
+json& objectOf(json& map, int index) { return map["layers"][1]["objects"][index]; }
+
+TEST_F(MapTest, TheBaseOfTheBrokenCasesLoads) {
+    const MapLoadResult r = load(baseMap());
+    EXPECT_TRUE(r.ok()) << r.message();
+}
+
+TEST_F(MapTest, BrokenMapsGiveAClearErrorAndNoCrash) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> breakIt;
+        const char* message;
+    } cases[] = {
+        {"top level not an object", [](json& m) { m = json::array({1, 2}); }, "not a map"},
+        {"zero tile width", [](json& m) { m["tilewidth"] = 0; }, "'tilewidth' must be a whole number from 1"},
+        {"negative tile height", [](json& m) { m["tileheight"] = -32; }, "'tileheight' must be a whole number from 1"},
+        {"fractional width", [](json& m) { m["width"] = 10.5; }, "'width' must be a whole number"},
+        {"width as text", [](json& m) { m["width"] = "10"; }, "'width' must be a whole number"},
+        {"too many cells", [](json& m) { m["width"] = 65536; m["height"] = 65536; }, "map too large"},
+        {"too many pixels", [](json& m) { m["width"] = 60000; m["height"] = 1; m["tilewidth"] = 4096; }, "map too large"},
+        {"infinite", [](json& m) { m["infinite"] = true; }, "infinite maps are not supported"},
+        {"isometric", [](json& m) { m["orientation"] = "isometric"; }, "only orthogonal maps"},
+        {"tileset file missing", [](json& m) { m["tilesets"] = {{{"firstgid", 1}, {"source", "../tilesets/nope.tsj"}}}; },
+         "cannot read tilesets/nope.tsj"},
+        {"tileset path leaves the assets", [](json& m) { m["tilesets"] = {{{"firstgid", 1}, {"source", "../../../x.tsj"}}}; },
+         "leads outside the asset folder"},
+        {"absolute tileset path", [](json& m) { m["tilesets"] = {{{"firstgid", 1}, {"source", "/etc/x.tsj"}}}; },
+         "must be relative"},
+        {"no firstgid", [](json& m) { m["tilesets"][0].erase("firstgid"); }, "'firstgid' is missing"},
+        {"tile in no tileset", [](json& m) { m["layers"][0]["data"][3] = 77; },
+         "layer 'ground': the tile at column 3, row 0 (id 77) is in no tileset"},
+        {"tile data too short", [](json& m) { m["layers"][0]["data"] = json::array({1, 2}); },
+         "layer 'ground': tile data holds 2 tiles, expected 100"},
+        {"layer larger than the map", [](json& m) { m["layers"][0]["width"] = 11; }, "larger than the map"},
+        {"nine-point polygon",
+         [](json& m) {
+             m["tilesets"][0]["tiles"] = tileWithShapes(
+                 {polygon({{0, 0}, {8, 0}, {16, 0}, {24, 0}, {32, 0}, {32, 32}, {24, 32}, {16, 32}, {0, 32}})});
+         },
+         "tile 0: a collision polygon needs 3 to 8 points"},
+        {"two-point polygon", [](json& m) { m["tilesets"][0]["tiles"] = tileWithShapes({polygon({{0, 0}, {32, 32}})}); },
+         "needs 3 to 8 points"},
+        {"concave polygon",
+         [](json& m) {
+             m["tilesets"][0]["tiles"] = tileWithShapes({polygon({{0, 0}, {32, 0}, {16, 8}, {32, 32}, {0, 32}})});
+         },
+         "must be convex"},
+        {"flat polygon", [](json& m) { m["tilesets"][0]["tiles"] = tileWithShapes({polygon({{0, 0}, {16, 16}, {32, 32}})}); },
+         "has no area"},
+        {"shape outside its tile",
+         [](json& m) { m["tilesets"][0]["tiles"] = tileWithShapes({{{"x", 16}, {"y", 0}, {"width", 32}, {"height", 8}}}); },
+         "reaches outside the tile"},
+        {"overlapping shapes",
+         [](json& m) {
+             m["tilesets"][0]["tiles"] = tileWithShapes({{{"x", 0}, {"y", 0}, {"width", 20}, {"height", 32}},
+                                                         {{"x", 10}, {"y", 0}, {"width", 22}, {"height", 32}}});
+         },
+         "collision shapes overlap"},
+        {"ellipse shape",
+         [](json& m) {
+             m["tilesets"][0]["tiles"] = tileWithShapes({{{"x", 0}, {"y", 0}, {"width", 32}, {"height", 32}, {"ellipse", true}}});
+         },
+         "only rectangles and polygons"},
+        {"zero-size rectangle shape",
+         [](json& m) { m["tilesets"][0]["tiles"] = tileWithShapes({{{"x", 0}, {"y", 0}, {"width", 0}, {"height", 32}}}); },
+         "positive width and height"},
+        {"collision switch of the wrong type",
+         [](json& m) { m["layers"][0]["properties"] = {{{"name", "collision"}, {"type", "string"}, {"value", "no"}}}; },
+         "layer 'ground': field 'collision': expects bool"},
+        {"collision switch on an object layer",
+         [](json& m) { m["layers"][1]["properties"] = {{{"name", "collision"}, {"type", "bool"}, {"value", false}}}; },
+         "layer 'objects': field 'collision': expects bool, on a tile layer"},
+        {"image layer", [](json& m) { m["layers"].push_back({{"type", "imagelayer"}, {"name", "sky"}}); },
+         "layer 'sky': imagelayer layers are not supported"},
+        {"duplicate object ids", [](json& m) { objectOf(m, 1)["id"] = 1; }, "object 1 'b': another object has the same id"},
+        {"object without id", [](json& m) { objectOf(m, 1).erase("id"); }, "'id' is missing"},
+        {"position as text", [](json& m) { objectOf(m, 0)["x"] = "3"; }, "object 1 'a': 'x' must be a finite number"},
+        {"negative width", [](json& m) { objectOf(m, 0)["width"] = -3; }, "width and height must not be negative"},
+        {"absurd rotation", [](json& m) { objectOf(m, 0)["rotation"] = 1e300; }, "'rotation' must be a finite number"},
+        {"one-point polygon object", [](json& m) { objectOf(m, 0)["polygon"] = json::array({{{"x", 0}, {"y", 0}}}); },
+         "a polygon needs 3 to 4096 points"},
+        {"missing template", [](json& m) { objectOf(m, 0)["template"] = "gone.tj"; }, "cannot read scenes/gone.tj"},
+        {"parent of itself",
+         [](json& m) { objectOf(m, 0)["properties"] = {{{"name", "parent"}, {"type", "object"}, {"value", 1}}}; },
+         "is the object itself or one of its children"},
+        {"parent loop",
+         [](json& m) {
+             objectOf(m, 0)["properties"] = {{{"name", "parent"}, {"type", "object"}, {"value", 2}}};
+             objectOf(m, 1)["properties"] = {{{"name", "parent"}, {"type", "object"}, {"value", 1}}};
+         },
+         "is the object itself or one of its children"},
+        {"properties not an array", [](json& m) { objectOf(m, 0)["properties"] = 5; }, "'properties' must be an array"},
+        {"property without value", [](json& m) { objectOf(m, 0)["properties"] = {{{"name", "tag"}, {"type", "string"}}}; },
+         "property 'tag' has no value"},
+    };
+    for (const auto& c : cases) {
+        json map = baseMap();
+        c.breakIt(map);
+        Scene fresh(engine, -1, "case");
+        files.add(kPath, map.dump());
+        const MapLoadResult r = loadMap(fresh, files, kPath);
+        EXPECT_FALSE(r.ok()) << c.what;
+        EXPECT_TRUE(hasError(r, c.message)) << c.what;
+        for (const auto& e : r.errors) EXPECT_TRUE(e.starts_with("scenes/m.tmj") || e.starts_with("tileset")) << e;
+    }
+}
+
+TEST_F(MapTest, TextThatIsNotASafeMapIsRefusedBeforeBuilding) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"not JSON", "{\"width\": 10,", "scenes/m.tmj: not valid JSON"},
+        {"number too large for a double", R"({"width": 1e999})", "not valid JSON"},
+        {"nested too deep", std::string(200, '[') + std::string(200, ']'), "nested deeper than 64 levels"},
+        {"empty file", "", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        Scene fresh(engine, -1, "case");
+        files.add(kPath, c.text);
+        const MapLoadResult r = loadMap(fresh, files, kPath);
+        EXPECT_TRUE(hasError(r, c.message)) << c.what;
+        EXPECT_TRUE(fresh.objects().empty()) << c.what;
+    }
+    // Past the size cap the file is not even read.
+    files.add(kPath, std::string(FileProvider::kMaxFileBytes + 1, ' '));
+    EXPECT_TRUE(hasError(loadMap(scene, files, kPath), "larger than 16 MB"));
+}
+
+// Inputs that once broke the loader (found by the fuzzer or by hand), kept as regression cases.
+// Each file holds a map, and optionally a tileset and a template, split as the fuzzer splits them.
+TEST_F(MapTest, EveryCorpusFileGivesACleanError) {
+    const std::filesystem::path corpus = std::filesystem::path(EMBERFROST_ASSET_DIR) / ".." / "tests/engine/scenes/corpus";
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        MemoryFiles input = fuzzinput::split(text);
+        Scene fresh(engine, -1, "corpus");
+        const MapLoadResult r = loadMap(fresh, input, fuzzinput::kMapPath);
+        EXPECT_FALSE(r.ok()) << entry.path().filename();
+        for (const auto& e : r.errors) EXPECT_FALSE(e.empty()) << entry.path().filename();
+        ++seen;
+    }
+    EXPECT_GT(seen, 0) << "no corpus files in " << corpus;
+}
+
+} // namespace
+} // namespace engine::testmaps

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/MapLoader.h"
+#include "engine/scenes/TileLayerRenderer.h"
+#include "game/GameSetup.h"
+#include "level/pieces/Pool.h"
+
+namespace game {
+namespace {
+
+TEST(PoolLayoutTest, BedAtTheBottomAndTheTriggerBelowTheRim) {
+    struct Case {
+        glm::vec2 size;
+        float bed, triggerBottom, triggerTop;
+    } cases[] = {
+        {{2.0f, 1.0f}, 0.125f, -0.375f, 0.45f},  // a two-tile-deep basin
+        {{1.0f, 0.2f}, 0.05f, -0.05f, 0.05f},    // shallow: bed and gap shrink with the depth
+    };
+    for (const auto& c : cases) {
+        const PoolLayout l = poolLayout(c.size);
+        EXPECT_FLOAT_EQ(l.bedHeight, c.bed);
+        EXPECT_FLOAT_EQ(l.bedCentre.y, -c.size.y / 2 + c.bed / 2);
+        EXPECT_FLOAT_EQ(l.triggerCentre.y - l.triggerSize.y / 2, c.triggerBottom);
+        EXPECT_FLOAT_EQ(l.triggerCentre.y + l.triggerSize.y / 2, c.triggerTop);
+        EXPECT_FLOAT_EQ(l.triggerSize.x, c.size.x);
+    }
+}
+
+/// The game's test scenes, loaded as the game loads them.
+class TestScenes : public ::testing::Test {
+protected:
+    static engine::EngineConfig config() {
+        engine::EngineConfig c;
+        c.headless = true;
+        c.assetDir = EMBERFROST_ASSET_DIR;
+        return c;
+    }
+    void SetUp() override {
+        engine.log().setEchoToStderr(false);
+        install(engine);
+    }
+    bool loadScene(const std::string& name) {
+        auto entry = engine.scenes().findEntry(name);
+        return entry && engine.scenes().loadNow(*entry);
+    }
+    engine::GameObject& named(const std::string& name) {
+        engine::GameObject* o = engine.scenes().activeScene().find(name);
+        if (!o) ADD_FAILURE() << "no object " << name;
+        return o ? *o : engine.scenes().activeScene().createObject("missing");
+    }
+    template <class T>
+    T& component(engine::GameObject& o) {
+        T* c = o.getComponent<T>();
+        if (!c) {
+            ADD_FAILURE() << o.name() << " lacks a component";
+            static T none;
+            return none;
+        }
+        return *c;
+    }
+
+    engine::Engine engine{config()};
+};
+
+TEST_F(TestScenes, PoolsAreABedToStandOnUnderATriggerAllWithThePoolsTag) {
+    ASSERT_TRUE(loadScene("test/terrain"));
+    // The basins are 4 tiles wide and 2 deep, their rectangles fill them: world y 1 to 2.
+    for (auto [name, tag] : {std::pair{"water", "watter"}, {"fire", "Fire"}, {"black", "black"}}) {
+        engine::GameObject& pool = named(name);
+        EXPECT_EQ(pool.tag(), tag);
+        const auto& trigger = component<engine::BoxCollider2D>(pool);
+        EXPECT_TRUE(trigger.isTrigger()) << name;
+        EXPECT_FLOAT_EQ(trigger.size().x, 2.0f) << name;
+        EXPECT_NEAR(pool.transform().position().y + trigger.offset().y - trigger.size().y / 2, 1.125f, 1e-5f) << name;
+        engine::Transform* bedTransform = pool.transform().find("bed");
+        ASSERT_NE(bedTransform, nullptr);
+        engine::GameObject& bed = bedTransform->gameObject();
+        EXPECT_EQ(bed.tag(), tag);
+        const auto& floor = component<engine::BoxCollider2D>(bed);
+        EXPECT_FALSE(floor.isTrigger()) << name;
+        EXPECT_NEAR(bed.transform().position().y + floor.size().y / 2, 1.125f, 1e-5f) << name; // the bed's top
+        EXPECT_FLOAT_EQ(floor.size().x, 2.0f) << name;
+    }
+}
+
+TEST_F(TestScenes, SnowAndBoxesAreSolidAndTagged) {
+    ASSERT_TRUE(loadScene("test/terrain"));
+    engine::GameObject& snow = named("snow");
+    EXPECT_EQ(snow.tag(), "snow");
+    EXPECT_FALSE(component<engine::BoxCollider2D>(snow).isTrigger());
+    EXPECT_EQ(component<engine::BoxCollider2D>(snow).size(), glm::vec2(2.0f, 0.25f));
+    engine::GameObject& box = named("box");
+    EXPECT_EQ(box.tag(), "box");
+    EXPECT_EQ(component<engine::Rigidbody2D>(box).bodyType(), engine::Rigidbody2D::BodyType::Dynamic);
+    EXPECT_GT(component<engine::BoxCollider2D>(box).friction(), 0.0f);
+    // On the ground (world y 2), half a unit tall: centred a quarter above it.
+    EXPECT_NEAR(box.transform().position().y, 2.25f, 1e-5f);
+}
+
+TEST_F(TestScenes, TerrainIsOneChainPerConnectedRegion) {
+    ASSERT_TRUE(loadScene("test/terrain"));
+    // Ground, walls, hills, steps and the block ledge are one region; the thin ledge floats.
+    const auto chains = named("ground").getComponents<engine::EdgeCollider2D>();
+    ASSERT_EQ(chains.size(), 2u);
+    for (const auto* chain : chains) EXPECT_TRUE(chain->loop());
+    EXPECT_TRUE(named("back").getComponents<engine::EdgeCollider2D>().empty()); // backdrop tiles carry no shapes
+    EXPECT_FALSE(component<engine::TileLayerRenderer>(named("back")).runs.empty());
+    const engine::SceneProperties& p = engine.scenes().activeScene().properties();
+    EXPECT_FLOAT_EQ(p.getFloat("highX", 0), 26.0f);
+    EXPECT_EQ(p.getString("music"), "sounds/music.ogg");
+}
+
+TEST_F(TestScenes, FeaturesSceneLoadsEveryFileFeature) {
+    ASSERT_TRUE(loadScene("test/features"));
+    EXPECT_FALSE(named("decor").activeSelf()); // a hidden gzip layer, still loaded
+    EXPECT_FALSE(component<engine::TileLayerRenderer>(named("decor")).cells.empty());
+    // Flipped and transposed slopes join the zlib ground: ground and the overhang block are separate.
+    EXPECT_EQ(named("ground").getComponents<engine::EdgeCollider2D>().size(), 3u);
+    // Template instances, inside a group offset by (16, -8) pixels.
+    engine::GameObject& fromTemplate = named("box");
+    EXPECT_EQ(fromTemplate.tag(), "box");
+    EXPECT_NEAR(fromTemplate.transform().position().x, (6 * 32 + 16 + 16) / 64.0f, 1e-5f);
+    EXPECT_EQ(named("highBox").tag(), "box");
+    EXPECT_EQ(named("rider").transform().parent(), &named("highBox").transform());
+    EXPECT_EQ(named("rider").layer(), 3);
+    EXPECT_NEAR(named("tilted").transform().rotationZDegrees(), -30.0f, 1e-3f);
+    EXPECT_EQ(named("puddle").tag(), "watter");
+}
+
+TEST_F(TestScenes, EveryPictureTheScenesNameExists) {
+    for (const char* scene : {"test/terrain", "test/features"}) {
+        ASSERT_TRUE(loadScene(scene));
+        int pictures = 0;
+        for (const auto& o : engine.scenes().activeScene().objects()) {
+            for (const auto* sprite : o->getComponents<engine::SpriteRenderer>()) {
+                EXPECT_TRUE(std::filesystem::is_regular_file(engine.assetPath(sprite->sprite()))) << sprite->sprite();
+                ++pictures;
+            }
+            if (const auto* tiles = o->getComponent<engine::TileLayerRenderer>()) {
+                for (const auto& run : tiles->runs) {
+                    EXPECT_EQ(run.image, "tilesets/stone.svg"); // the vector twin of the editor's PNG
+                    EXPECT_TRUE(std::filesystem::is_regular_file(engine.assetPath(run.image)));
+                    ++pictures;
+                }
+            }
+        }
+        EXPECT_GT(pictures, 0) << scene;
+    }
+}
+
+// The test scenes as Tiled 1.8.2 itself saved them (its own escapes, gzip layers, paths rewritten
+// relative to the copy) build the same world as the files we write.
+TEST_F(TestScenes, ScenesSavedByTiledBuildTheSameWorld) {
+    const std::filesystem::path root = std::filesystem::path(EMBERFROST_ASSET_DIR) / "..";
+    for (const char* name : {"terrain", "features"}) {
+        engine::Scene ours(engine, -1, "ours");
+        engine::Scene tiled(engine, -1, "tiled");
+        const auto a = engine::loadMap(ours, engine::DiskFiles(EMBERFROST_ASSET_DIR), std::string("scenes/test/") + name + ".tmj");
+        const auto b = engine::loadMap(tiled, engine::DiskFiles(root), std::string("tests/engine/scenes/tiled/") + name + ".tmj");
+        ASSERT_TRUE(a.ok()) << a.message();
+        ASSERT_TRUE(b.ok()) << b.message();
+        ASSERT_EQ(ours.objects().size(), tiled.objects().size()) << name;
+        for (std::size_t i = 0; i < ours.objects().size(); ++i) {
+            const engine::GameObject& x = *ours.objects()[i];
+            const engine::GameObject& y = *tiled.objects()[i];
+            EXPECT_EQ(x.name(), y.name());
+            EXPECT_EQ(x.tag(), y.tag()) << x.name();
+            EXPECT_EQ(x.activeSelf(), y.activeSelf()) << x.name();
+            EXPECT_LT(glm::length(x.transform().position() - y.transform().position()), 1e-5f) << x.name();
+            const auto xs = x.getComponents<engine::EdgeCollider2D>();
+            const auto ys = y.getComponents<engine::EdgeCollider2D>();
+            ASSERT_EQ(xs.size(), ys.size()) << x.name();
+            for (std::size_t k = 0; k < xs.size(); ++k) EXPECT_EQ(xs[k]->points(), ys[k]->points()) << x.name();
+        }
+    }
+}
+
+} // namespace
+} // namespace game
