@@ -1,5 +1,8 @@
 #include "characters/IceController.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
 
 namespace game {

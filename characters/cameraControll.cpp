@@ -31,8 +31,10 @@ void cameraControll::awake() {
 }
 
 void cameraControll::start() {
-    Pfire = engine().findWithTag("Player") ? engine().findWithTag("Player")->ref() : nullptr;
-    Pwater = engine().findWithTag("PlayerIce") ? engine().findWithTag("PlayerIce")->ref() : nullptr;
+    engine::GameObject* fire = engine().findWithTag("Player");
+    engine::GameObject* ice = engine().findWithTag("PlayerIce");
+    Pfire = fire ? fire->ref() : nullptr;
+    Pwater = ice ? ice->ref() : nullptr;
     cam = engine::refTo(engine::Camera::main(engine()));
     camDis = 10.0f;
     const glm::vec2 a = controlledCharacter();
@@ -72,7 +74,7 @@ void cameraControll::fixedUpdate() {
     notePress();
 
     const float z = transform().position().z;
-    const bool onInterface = selBtn && selBtn->layer() == engine::layers::kUi;
+    const bool onInterface = selected && selected->layer() == engine::layers::kUi;
     switch (chooseCameraMode(engine().input().pointerHeld(), onInterface)) {
     case CameraMode::Hold: break;
     case CameraMode::Drag:
@@ -81,8 +83,10 @@ void cameraControll::fixedUpdate() {
         targetCamPos = {targetCamPos.x - dir.x, targetCamPos.y - dir.y, z};
         break;
     case CameraMode::Frame: {
-        const glm::vec2 fire = Pfire ? glm::vec2(Pfire->transform().position()) : glm::vec2(0.0f);
-        const glm::vec2 ice = Pwater ? glm::vec2(Pwater->transform().position()) : glm::vec2(0.0f);
+        const engine::GameObject* fireObject = Pfire.get();
+        const engine::GameObject* iceObject = Pwater.get();
+        const glm::vec2 fire = fireObject ? glm::vec2(fireObject->transform().position()) : glm::vec2(0.0f);
+        const glm::vec2 ice = iceObject ? glm::vec2(iceObject->transform().position()) : glm::vec2(0.0f);
         const glm::vec2 t = framingTarget(fire, ice, InputManager::fire);
         targetCamPos = {t.x, t.y, z};
         break;

@@ -23,7 +23,8 @@ void touchButton::onApplicationPause(bool paused) {
 }
 
 ButtonState stateOf(const engine::Ref<touchButton>& button) {
-    return button ? button->CurrentState : ButtonState::None;
+    const touchButton* b = button.get();
+    return b ? b->CurrentState : ButtonState::None;
 }
 
 } // namespace game

@@ -1,13 +1,76 @@
 #include "game/GameSetup.h"
 
+#include "characters/CharacterPrefabs.h"
+#include "characters/FireController.h"
+#include "characters/IceController.h"
+#include "characters/cameraControll.h"
+#include "characters/moveTestObj.h"
+#include "characters/touchButton.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
+#include "game/LevelChecks.h"
+#include "level/Decoration.h"
+#include "level/ExitDoor.h"
+#include "level/InputManager.h"
+#include "level/KCtext.h"
+#include "level/KimCuong.h"
+#include "level/LevelPrefabs.h"
 #include "level/pieces/Pieces.h"
 
 namespace game {
 
+namespace {
+
+void registerComponents() {
+    engine::ComponentTypes::add<touchButton>("touchButton");
+    engine::ComponentTypes::add<InputManager>("InputManager");
+    engine::ComponentTypes::add<FireController>("FireController");
+    engine::ComponentTypes::add<IceController>("IceController");
+    engine::ComponentTypes::add<cameraControll>("cameraControll");
+    engine::ComponentTypes::add<moveTestObj>("moveTestObj");
+    engine::ComponentTypes::add<KCtext>("KCtext");
+    engine::ComponentTypes::add<KimCuong>("KimCuong");
+    engine::ComponentTypes::add<OpenDoor>("OpenDoor");
+    engine::ComponentTypes::add<openDoorIce>("openDoorIce");
+    engine::ComponentTypes::add<Decoration>("Decoration");
+}
+
+/// The class-wide state, as the headless dump reports it.
+void exposeState(engine::Engine& engine) {
+    engine::StateRegistry& state = engine.state();
+    state.expose("InputManager.fire", [] { return InputManager::fire; });
+    state.expose("FireController.canMove", [] { return FireController::canMove; });
+    state.expose("FireController.canJump", [] { return FireController::canJump; });
+    state.expose("IceController.canMove", [] { return IceController::canMove; });
+    state.expose("IceController.canJump", [] { return IceController::canJump; });
+    state.expose("OpenDoor.openFire", [] { return OpenDoor::openFire; });
+    state.expose("openDoorIce.openIce", [] { return openDoorIce::openIce; });
+    state.expose("KCtext.textKC", [] {
+        const KCtext* panel = KCtext::textKC.get();
+        if (!panel) return nlohmann::json(nullptr);
+        return nlohmann::json{{"kcBl", panel->kcBl}, {"kcRe", panel->kcRe},   {"kcWh", panel->kcWh},
+                              {"blueOK", panel->blueOK}, {"redOK", panel->redOK}, {"whiteOK", panel->whiteOK}};
+    });
+    // Until the level controller declares the win itself: both doors open in the same frame.
+    state.defineCondition("win", [] { return OpenDoor::openFire && openDoorIce::openIce; });
+    // A character's death has played out.
+    state.defineCondition("lose", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->deaths() > 0;
+    });
+}
+
+} // namespace
+
 void install(engine::Engine& engine) {
+    registerComponents();
     registerPieces();
+    registerCharacterPrefabs();
+    registerLevelPrefabs();
+    registerLevelChecks();
+    exposeState(engine);
     engine::installSceneFiles(engine);
 }
 

@@ -33,6 +33,9 @@ void InputManager::update() {
     swapStep(stateOf(btnSwap), swap, fire);
 }
 
-void InputManager::die() { engine().log().info("a character's death has ended"); }
+void InputManager::die() {
+    ++deaths_;
+    engine().log().info("a character's death has played out");
+}
 
 } // namespace game

@@ -36,9 +36,14 @@ public:
 
     /// A character's death animation has ended.
     void die();
+    /// Deaths that have played out in this level.
+    int deaths() const { return deaths_; }
 
     /// The swap latch over one frame: toggles `fire` on a Held frame while armed, re-arms on None.
     static void swapStep(ButtonState state, bool& latch, bool& fireFlag);
+
+private:
+    int deaths_ = 0;
 };
 
 } // namespace game

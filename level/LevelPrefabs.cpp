@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/Prefabs.h"
+#include "level/Decoration.h"
 #include "level/DiamondLook.h"
 #include "level/ExitDoor.h"
 #include "level/KimCuong.h"
@@ -18,6 +19,7 @@ namespace game {
 
 namespace {
 
+constexpr int kBackdropOrder = -100;
 constexpr int kDoorOrder = 5;
 constexpr int kDiamondOrder = 25;
 
@@ -66,9 +68,28 @@ engine::GameObject* buildDoor(engine::PrefabContext& context, const std::string&
     return &root;
 }
 
+/// The temple wall behind the whole level, dimmed so the play reads in front of it.
+engine::GameObject* buildBackdrop(engine::PrefabContext& context) {
+    engine::GameObject& root = context.scene.createObject(context.name);
+    auto& wall = addSprite(root, "sprites/background/wall.svg", context.size, kBackdropOrder);
+    wall.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
+    wall.tileSize = {2.0f, 2.0f};
+    wall.color = {0.8f, 0.78f, 0.76f, 1.0f};
+    return &root;
+}
+
+engine::GameObject* buildDecor(engine::PrefabContext& context) {
+    engine::GameObject& root = context.scene.createObject(context.name);
+    addSprite(root, "", context.size, 0);
+    root.addComponent<Decoration>();
+    return &root;
+}
+
 } // namespace
 
 void registerLevelPrefabs() {
+    engine::Prefabs::add("Backdrop", buildBackdrop);
+    engine::Prefabs::add("Decor", buildDecor);
     engine::Prefabs::add("Diamond", buildDiamond);
     engine::Prefabs::add("FireDoor", [](engine::PrefabContext& c) { return buildDoor<OpenDoor>(c, "fire"); });
     engine::Prefabs::add("IceDoor", [](engine::PrefabContext& c) { return buildDoor<openDoorIce>(c, "ice"); });

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the test scenes (terrain.tmj, features.tmj, box.tj) and the stone tileset (stone.tsj).
-
-The files are plain Tiled 1.8 JSON; open and edit them in Tiled, or change this script and run
-it again (it overwrites them). Run from anywhere: python3 assets/scenes/test/make_test_scenes.py
+"""Building blocks for writing Tiled 1.8 JSON maps from a script: the stone tileset's tile ids
+and collision shapes, tile grids, layers, objects and properties. Map files sit two folders below
+assets/ (assets/scenes/<group>/), so they name the tileset as ../../tilesets/stone.tsj.
 """
 
 import base64
@@ -11,8 +10,9 @@ import json
 import os
 import zlib
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TILESETS = os.path.join(HERE, "..", "..", "tilesets")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+SCENES = os.path.join(ASSETS, "scenes")
+TILESETS = os.path.join(ASSETS, "tilesets")
 TILE = 32
 FLIP_H, FLIP_V, FLIP_D = 0x80000000, 0x40000000, 0x20000000
 
@@ -138,96 +138,103 @@ def camera_bounds(width, height):
             prop("smoothing", "float", 4)]
 
 
-def terrain():
-    """Flat ground, slopes both ways, a wall, raised ledges and every piece in its basin."""
-    w, h = 60, 20
-    g = Grid(w, h)
-    g.fill(0, 16, w - 1, 16, TOP)
-    g.fill(0, 17, w - 1, h - 1, FILL)
-    g.fill(0, 4, 1, 15, FILL)             # the left wall
-    g.fill(w - 1, 4, w - 1, 15, FILL)     # the right wall
-    g.put(6, 15, SLOPE_R)                 # a 45-degree hill with a flat top
-    g.put(6, 16, UNDER_SLOPE_R)
-    g.fill(7, 15, 9, 15, TOP)
-    g.put(10, 15, SLOPE_L)
-    g.put(10, 16, UNDER_SLOPE_L)
-    g.put(12, 15, GENTLE_R_LOW)           # a gentle hill, two tiles up, two down
-    g.put(12, 16, UNDER_GENTLE_R)
-    g.put(13, 15, GENTLE_R_HIGH)
-    g.fill(14, 15, 15, 15, TOP)
-    g.put(16, 15, GENTLE_L_HIGH)
-    g.put(17, 15, GENTLE_L_LOW)
-    g.put(17, 16, UNDER_GENTLE_L)
-    g.put(19, 15, SLAB_SINGLE, FLIP_V)    # a half step: the slab flipped onto the ground
-    for col0 in (22, 34, 52):             # basins for water, fire and the black pool
-        g.clear(col0, 16, col0 + 3, 17)
-    g.put(40, 11, PLANK_L)                # a thin floating ledge
-    g.fill(41, 11, 44, 11, PLANK_M)
-    g.put(45, 11, PLANK_R)
-    g.fill(47, 12, 50, 12, TOP)           # a raised block ledge
-    g.fill(47, 13, 50, 15, FILL)
-    back = Grid(w, h)                     # backdrop blocks without collision on their own layer
-    back.fill(3, 6, 18, 11, WALL_BLOCK)
-
-    pool_y, pool_h = 16 * TILE, 2 * TILE
-    objects = [
-        obj(1, "water", "Water", 22 * TILE, pool_y, 4 * TILE, pool_h),
-        obj(2, "snow", "Snow", 28 * TILE, pool_y - 16, 4 * TILE, 16),
-        obj(3, "fire", "FirePool", 34 * TILE, pool_y, 4 * TILE, pool_h),
-        obj(4, "black", "BlackPool", 52 * TILE, pool_y, 4 * TILE, pool_h),
-        obj(5, "box", "Box", 20 * TILE, pool_y - TILE, TILE, TILE),
-        obj(6, "ledgeBox", "Box", 42 * TILE, 11 * TILE - TILE, TILE, TILE),
-        obj(7, "start", "", 4 * TILE, pool_y, point=True),
-    ]
-    layers = [tile_layer(1, "back", back, solid=False), tile_layer(2, "ground", g),
-              object_layer(3, "pieces", objects)]
-    return game_map(w, h, layers, 4, 8, camera_bounds(w, h))
-
-
-def features():
-    """The file features the loader handles: compressed layers, flips, a hidden layer, a group
-    with an offset, templates, rotation and a parent reference."""
-    w, h = 40, 15
-    g = Grid(w, h)
-    g.fill(0, 12, w - 1, 12, TOP)
-    g.fill(0, 13, w - 1, h - 1, FILL)
-    g.put(8, 11, SLOPE_R, FLIP_H)         # mirrored: rises to the left
-    g.put(9, 11, SLAB_SINGLE, FLIP_D | FLIP_H)  # transposed then mirrored: the right half of the cell
-    g.put(14, 11, SLOPE_R, FLIP_V)        # upside down: an overhang under the ledge above
-    g.fill(14, 10, 17, 10, FILL)
-    g.fill(24, 9, 27, 9, PLANK_M)
-    decor = Grid(w, h)
-    decor.fill(0, 4, w - 1, 11, WALL_BLOCK)
-
-    props = [
-        {"id": 1, "template": "box.tj", "x": 6 * TILE, "y": 11 * TILE},
-        {"id": 2, "template": "box.tj", "x": 25 * TILE, "y": 8 * TILE, "name": "highBox"},
-        obj(3, "tilted", "Box", 20 * TILE, 10 * TILE, TILE, TILE, rotation=30),
-        obj(4, "rider", "Box", 25 * TILE, 7 * TILE, TILE / 2, TILE / 2,
-            props=[{"name": "parent", "type": "object", "value": 2}, prop("layer", "int", 3)]),
-        obj(5, "puddle", "Water", 30 * TILE, 11 * TILE, 3 * TILE, TILE),
-        obj(6, "spawn", "", 3 * TILE, 12 * TILE, point=True),
-    ]
-    group = {"id": 4, "layers": [object_layer(5, "props", props)], "name": "group", "offsetx": 16,
-             "offsety": -8, "opacity": 1, "type": "group", "visible": True, "x": 0, "y": 0}
-    layers = [tile_layer(1, "ground", g, "zlib"),
-              tile_layer(2, "decor", decor, "gzip", visible=False, solid=False), group]
-    return game_map(w, h, layers, 6, 7, camera_bounds(w, h))
-
-
-def box_template():
-    return {"object": {"height": TILE, "id": 1, "name": "box", "rotation": 0, "type": "Box",
-                       "visible": True, "width": TILE}, "type": "template"}
-
-
 def write(path, data):
     with open(path, "w") as f:
         json.dump(data, f, indent=1)
         f.write("\n")
 
 
-if __name__ == "__main__":
-    write(os.path.join(TILESETS, "stone.tsj"), stone_tileset())
-    write(os.path.join(HERE, "terrain.tmj"), terrain())
-    write(os.path.join(HERE, "features.tmj"), features())
-    write(os.path.join(HERE, "box.tj"), box_template())
+
+
+# --- levels: a solid mask painted with the right edge, corner and slope tiles ---
+
+class Level:
+    """A level being laid out: a grid of solid cells (painted with edges and corners by
+    paint()), slope tiles placed by hand, and objects placed in tile coordinates (column, row from
+    the top; an object's (col, row) is the bottom-left of its rectangle)."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.solid = [[False] * width for _ in range(height)]
+        self.fixed = {}  # (col, row) -> tile id placed by hand
+        self.objects = []
+        self.next_id = 1
+
+    def block(self, col0, row0, col1, row1):
+        for r in range(row0, row1 + 1):
+            for c in range(col0, col1 + 1):
+                self.solid[r][c] = True
+
+    def carve(self, col0, row0, col1, row1):
+        for r in range(row0, row1 + 1):
+            for c in range(col0, col1 + 1):
+                self.solid[r][c] = False
+                self.fixed.pop((c, r), None)
+
+    def tile(self, col, row, tile_id):
+        self.fixed[(col, row)] = tile_id
+
+    def slope_up(self, col, row):
+        """A 45-degree slope rising to the right in (col, row), ground one row lower on its left."""
+        self.tile(col, row, SLOPE_R)
+        self.tile(col, row + 1, UNDER_SLOPE_R)
+        self.solid[row + 1][col] = True
+
+    def slope_down(self, col, row):
+        """A 45-degree slope falling to the right in (col, row)."""
+        self.tile(col, row, SLOPE_L)
+        self.tile(col, row + 1, UNDER_SLOPE_L)
+        self.solid[row + 1][col] = True
+
+    def plank(self, col0, col1, row):
+        for c in range(col0, col1 + 1):
+            self.tile(c, row, PLANK_L if c == col0 else PLANK_R if c == col1 else PLANK_M)
+
+    def add(self, name, cls, col, row, w=0, h=0, props=None, point=False):
+        """An object whose rectangle's bottom-left corner is at tile (col, row + 1)'s top left,
+        i.e. standing on the top of row `row + 1`; sizes in tiles."""
+        oid = self.next_id
+        self.next_id += 1
+        x, y = col * TILE, (row + 1) * TILE
+        if point:
+            self.objects.append(obj(oid, name, cls, x, y, props=props, point=True))
+        else:
+            self.objects.append(obj(oid, name, cls, x, y - h * TILE, w * TILE, h * TILE, props=props))
+        return oid
+
+    def _open(self, c, r):
+        if c < 0 or c >= self.width or r < 0 or r >= self.height:
+            return False  # the map's edge counts as solid: no lips along the border
+        return not self.solid[r][c] and (c, r) not in self.fixed
+
+    def paint(self):
+        g = Grid(self.width, self.height)
+        for r in range(self.height):
+            for c in range(self.width):
+                if (c, r) in self.fixed:
+                    g.put(c, r, self.fixed[(c, r)])
+                    continue
+                if not self.solid[r][c]:
+                    continue
+                up, down = self._open(c, r - 1), self._open(c, r + 1)
+                left, right = self._open(c - 1, r), self._open(c + 1, r)
+                if up:
+                    t = 8 if left else 9 if right else TOP
+                elif down:
+                    t = 10 if left else 11 if right else 3
+                elif left:
+                    t = 4
+                elif right:
+                    t = 5
+                elif self._open(c - 1, r - 1):
+                    t = 12
+                elif self._open(c + 1, r - 1):
+                    t = 13
+                elif self._open(c - 1, r + 1):
+                    t = 14
+                elif self._open(c + 1, r + 1):
+                    t = 15
+                else:
+                    t = (0, 0, 1, 0, 34, 0, 0, 1)[(c * 7 + r * 13) % 8]  # a little variety in the fill
+                g.put(c, r, t)
+        return g
