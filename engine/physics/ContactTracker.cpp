@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeGeometry.h"
 
 namespace engine::detail {
 
@@ -120,7 +121,7 @@ void ContactTracker::describe(const Pair& pair, Notice& notice) {
     b2WorldManifold manifold;
     best->GetWorldManifold(&manifold);
     const bool flip = recordOf(best->GetFixtureA()) != pair.first;
-    const glm::vec2 normal = flip ? -toGlm(manifold.normal) : toGlm(manifold.normal);
+    const glm::vec2 normal = shapes::snapToAxis(flip ? -toGlm(manifold.normal) : toGlm(manifold.normal));
     notice.pointCount = std::min(best->GetManifold()->pointCount, 2);
     for (int i = 0; i < notice.pointCount; ++i) notice.points[i] = {toGlm(manifold.points[i]), normal};
 }

@@ -188,4 +188,11 @@ void appendChain(const Affine2& toBody, glm::vec2 offset, std::span<const glm::v
     out.push_back(std::move(part));
 }
 
+glm::vec2 snapToAxis(glm::vec2 n) {
+    constexpr float kNoise = 1e-5f;
+    if (std::abs(n.y) < kNoise && std::abs(std::abs(n.x) - 1.0f) < kNoise) return {n.x < 0.0f ? -1.0f : 1.0f, 0.0f};
+    if (std::abs(n.x) < kNoise && std::abs(std::abs(n.y) - 1.0f) < kNoise) return {0.0f, n.y < 0.0f ? -1.0f : 1.0f};
+    return n;
+}
+
 } // namespace engine::shapes

@@ -83,5 +83,10 @@ void appendPolygon(const Affine2& toBody, glm::vec2 offset, std::span<const glm:
 void appendChain(const Affine2& toBody, glm::vec2 offset, std::span<const glm::vec2> points, bool loop,
                  std::vector<ShapePart>& out);
 
+/// A contact normal within float noise of an axis, put exactly on it: Box2D normalises in float,
+/// so two bodies level with each other can give 0.99999994 where the geometry says 1, and rules
+/// that tell walls (|x| = 1) from ground would flip on rounding.
+glm::vec2 snapToAxis(glm::vec2 normal);
+
 } // namespace shapes
 } // namespace engine

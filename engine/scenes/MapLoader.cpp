@@ -236,16 +236,34 @@ private:
         renderer.width = w;
         renderer.height = h;
         renderer.runs = layerRuns(*cells, w, tilesets_, frame);
-        const auto loops = solid ? traceOutlines(layerShapes(*cells, w, tilesets_, frame)) : std::vector<Outline>{};
-        for (const Outline& loop : loops) {
-            std::vector<glm::vec2> points;
-            points.reserve(loop.size());
-            for (const glm::dvec2& p : loop) points.push_back(glm::vec2(p / kPixelsPerUnit));
-            auto& chain = object.addComponent<EdgeCollider2D>();
-            chain.setLoop(true);
-            chain.setPoints(std::move(points));
-        }
+        if (solid) buildTerrain(object, splitWalls(traceOutlines(layerShapes(*cells, w, tilesets_, frame))));
         renderer.cells = std::move(*cells);
+    }
+
+    static std::vector<glm::vec2> toWorld(const Outline& line, glm::dvec2 origin) {
+        std::vector<glm::vec2> points;
+        points.reserve(line.size());
+        for (const glm::dvec2& p : line) points.push_back(glm::vec2((p - origin) / kPixelsPerUnit));
+        return points;
+    }
+
+    /// Loops and open lines on the layer's object; every wall on a child object of its own,
+    /// placed at the wall's middle.
+    void buildTerrain(GameObject& layer, const TerrainPieces& pieces) {
+        for (const Outline& loop : pieces.loops) {
+            auto& chain = layer.addComponent<EdgeCollider2D>();
+            chain.setLoop(true);
+            chain.setPoints(toWorld(loop, {0.0, 0.0}));
+        }
+        for (const Outline& line : pieces.surfaces) {
+            layer.addComponent<EdgeCollider2D>().setPoints(toWorld(line, {0.0, 0.0}));
+        }
+        for (const Outline& wall : pieces.walls) {
+            const glm::dvec2 middle = (wall[0] + wall[1]) * 0.5;
+            GameObject& child = scene_.createObject("wall", &layer.transform());
+            child.transform().setLocalPosition(glm::vec3(glm::vec2(middle / kPixelsPerUnit), 0.0f));
+            child.addComponent<EdgeCollider2D>().setPoints(toWorld(wall, middle));
+        }
     }
 
     // --- objects ---

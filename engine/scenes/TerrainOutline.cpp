@@ -226,3 +226,41 @@ std::vector<Outline> traceOutlines(const std::vector<Outline>& polygons, double 
 }
 
 } // namespace engine
+
+namespace engine {
+
+TerrainPieces splitWalls(const std::vector<Outline>& outlines) {
+    TerrainPieces pieces;
+    for (const Outline& loop : outlines) {
+        const std::size_t n = loop.size();
+        auto vertical = [&](std::size_t i) { return loop[i].x == loop[(i + 1) % n].x; };
+        std::size_t firstWall = n;
+        for (std::size_t i = 0; i < n && firstWall == n; ++i) {
+            if (vertical(i)) firstWall = i;
+        }
+        if (firstWall == n) {
+            pieces.loops.push_back(loop);
+            continue;
+        }
+        // Walk once round the loop from the first wall: each vertical edge is a wall, each
+        // stretch of other edges between two walls one open line.
+        Outline line;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = (firstWall + k) % n;
+            const glm::dvec2& a = loop[i];
+            const glm::dvec2& b = loop[(i + 1) % n];
+            if (vertical(i)) {
+                if (line.size() >= 2) pieces.surfaces.push_back(line);
+                line.clear();
+                pieces.walls.push_back(a.y < b.y ? Outline{a, b} : Outline{b, a});
+                continue;
+            }
+            if (line.empty()) line.push_back(a);
+            line.push_back(b);
+        }
+        if (line.size() >= 2) pieces.surfaces.push_back(line);
+    }
+    return pieces;
+}
+
+} // namespace engine

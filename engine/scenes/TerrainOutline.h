@@ -19,3 +19,18 @@ std::vector<Outline> traceOutlines(const std::vector<Outline>& polygons, double 
                                    double minSpacing = 0.5);
 
 } // namespace engine
+
+namespace engine {
+
+/// An outline cut for the characters' contact rules: its exactly vertical edges become walls of
+/// their own (a wall is told apart by the position of its object), the rest stays joined in
+/// open lines. An outline without a vertical edge stays one closed loop.
+struct TerrainPieces {
+    std::vector<Outline> loops;     ///< closed, as traced
+    std::vector<Outline> surfaces;  ///< open lines: floors, slopes and ceilings between walls
+    std::vector<Outline> walls;     ///< two points each, bottom first
+};
+
+TerrainPieces splitWalls(const std::vector<Outline>& outlines);
+
+} // namespace engine

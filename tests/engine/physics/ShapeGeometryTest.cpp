@@ -19,6 +19,14 @@ struct PolygonCase {
     bool accepted;
 };
 
+TEST(ShapeGeometry, NormalsWithinFloatNoiseOfAnAxisSnapToIt) {
+    EXPECT_EQ(shapes::snapToAxis({0.99999994f, 1e-7f}), glm::vec2(1.0f, 0.0f));
+    EXPECT_EQ(shapes::snapToAxis({-0.99999994f, -3e-7f}), glm::vec2(-1.0f, 0.0f));
+    EXPECT_EQ(shapes::snapToAxis({2e-7f, 0.9999999f}), glm::vec2(0.0f, 1.0f));
+    const glm::vec2 steep{-0.9999f, 0.0141f}; // a real slope stays a slope
+    EXPECT_EQ(shapes::snapToAxis(steep), steep);
+}
+
 TEST(ShapeGeometry, AcceptsOnlyConvexPolygonsTheSolverCanTake) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<PolygonCase> cases = {

@@ -272,7 +272,7 @@ std::vector<glm::vec2> sortedPoints(std::vector<glm::vec2> pts) {
     return pts;
 }
 
-TEST_F(MapTest, TerrainTilesBecomeOneChainPerRegion) {
+TEST_F(MapTest, TerrainTilesBecomeFloorLinesAndWallsOfTheirOwn) {
     auto cells = emptyCells();
     for (int c = 0; c < 10; ++c) cells[90 + c] = 1; // the bottom row: full blocks
     cells[80 + 1] = 2;                               // a slope on the ground rising to the right
@@ -283,15 +283,32 @@ TEST_F(MapTest, TerrainTilesBecomeOneChainPerRegion) {
     set["firstgid"] = 1;
     const MapLoadResult r = load(makeMap({tileLayer(cells)}, {set}));
     ASSERT_TRUE(r.ok()) << r.message();
-    const auto chains = named("ground").getComponents<EdgeCollider2D>();
-    ASSERT_EQ(chains.size(), 2u);
-    const EdgeCollider2D* ground = chains[0]->points().size() > 4 ? chains[0] : chains[1];
-    const EdgeCollider2D* floating = ground == chains[0] ? chains[1] : chains[0];
-    EXPECT_TRUE(ground->loop());
-    // World units (0.5 per tile), y up from the bottom-left: the ground row is y 0..0.5.
-    EXPECT_EQ(sortedPoints(ground->points()), sortedPoints({{0, 0}, {5, 0}, {5, 0.5f}, {3.5f, 0.5f}, {3, 1}, {1, 1},
-                                                          {0.5f, 0.5f}, {0, 0.5f}}));
-    EXPECT_EQ(sortedPoints(floating->points()), sortedPoints({{2, 2}, {2.5f, 2}, {2.5f, 2.5f}, {2, 2.5f}}));
+    // World units (0.5 per tile), y up from the bottom-left: the ground row is y 0..0.5. The
+    // ground's top runs from wall to wall over both slopes; its underside and the floating
+    // block's top and underside are lines of their own.
+    std::vector<std::vector<glm::vec2>> lines;
+    for (const auto* chain : named("ground").getComponents<EdgeCollider2D>()) {
+        EXPECT_FALSE(chain->loop());
+        lines.push_back(sortedPoints(chain->points()));
+    }
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], sortedPoints({{5, 0.5f}, {3.5f, 0.5f}, {3, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0.5f}}));
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(lines[i].size(), 2u);
+
+    // Each wall is an object placed at its middle, its edge vertical and bottom first.
+    std::vector<glm::vec2> middles;
+    for (engine::Transform* child : named("ground").transform().children()) {
+        if (child->gameObject().name() != "wall") continue;
+        middles.push_back(glm::vec2(child->position()));
+        const auto* edge = child->gameObject().getComponent<EdgeCollider2D>();
+        ASSERT_NE(edge, nullptr);
+        ASSERT_EQ(edge->points().size(), 2u);
+        EXPECT_EQ(edge->points()[0].x, 0.0f);
+        EXPECT_EQ(edge->points()[1].x, 0.0f);
+        EXPECT_LT(edge->points()[0].y, edge->points()[1].y);
+    }
+    EXPECT_EQ(sortedPoints(middles), sortedPoints({{0, 0.25f}, {5, 0.25f}, {2, 2.25f}, {2.5f, 2.25f}}));
 
     const auto* renderer = &component<TileLayerRenderer>("ground");
     // Row runs: slope, four blocks, mirrored slope; the ground row is one run of ten; the floating block.

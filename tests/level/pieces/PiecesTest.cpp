@@ -109,12 +109,20 @@ TEST_F(TestScenes, SnowAndBoxesAreSolidAndTagged) {
     EXPECT_NEAR(box.transform().position().y, 2.25f, 1e-5f);
 }
 
-TEST_F(TestScenes, TerrainIsOneChainPerConnectedRegion) {
+TEST_F(TestScenes, TerrainIsFloorLinesAndWalls) {
     ASSERT_TRUE(loadScene("test/terrain"));
-    // Ground, walls, hills, steps and the block ledge are one region; the thin ledge floats.
-    const auto chains = named("ground").getComponents<engine::EdgeCollider2D>();
-    ASSERT_EQ(chains.size(), 2u);
-    for (const auto* chain : chains) EXPECT_TRUE(chain->loop());
+    // Every vertical face of the terrain is a wall object of its own; the rest are open lines.
+    const auto lines = named("ground").getComponents<engine::EdgeCollider2D>();
+    EXPECT_FALSE(lines.empty());
+    for (const auto* line : lines) EXPECT_FALSE(line->loop());
+    int walls = 0;
+    for (engine::Transform* child : named("ground").transform().children()) {
+        const auto* edge = child->gameObject().getComponent<engine::EdgeCollider2D>();
+        ASSERT_NE(edge, nullptr);
+        EXPECT_EQ(edge->points().front().x, edge->points().back().x);
+        ++walls;
+    }
+    EXPECT_GE(walls, 6); // the two side walls, the ledges' and the basins' sides at least
     EXPECT_TRUE(named("back").getComponents<engine::EdgeCollider2D>().empty()); // backdrop tiles carry no shapes
     EXPECT_FALSE(component<engine::TileLayerRenderer>(named("back")).runs.empty());
     const engine::SceneProperties& p = engine.scenes().activeScene().properties();
@@ -126,8 +134,8 @@ TEST_F(TestScenes, FeaturesSceneLoadsEveryFileFeature) {
     ASSERT_TRUE(loadScene("test/features"));
     EXPECT_FALSE(named("decor").activeSelf()); // a hidden gzip layer, still loaded
     EXPECT_FALSE(component<engine::TileLayerRenderer>(named("decor")).cells.empty());
-    // Flipped and transposed slopes join the zlib ground: ground and the overhang block are separate.
-    EXPECT_EQ(named("ground").getComponents<engine::EdgeCollider2D>().size(), 3u);
+    // Flipped and transposed slopes join the zlib ground.
+    EXPECT_FALSE(named("ground").getComponents<engine::EdgeCollider2D>().empty());
     // Template instances, inside a group offset by (16, -8) pixels.
     engine::GameObject& fromTemplate = named("box");
     EXPECT_EQ(fromTemplate.tag(), "box");

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiSystem.h"
+#include "game/GameSetup.h"
+
+namespace game::testing {
+
+/// A headless game with one of its scenes loaded, for what the physics decides. Input is queued
+/// for the next frame: fingers on interface elements by name (each its own finger) and keys by
+/// name. Class-wide game state outlives scenes by design, so each test sets what it depends on.
+class Playground : public ::testing::Test {
+protected:
+    static engine::EngineConfig config() {
+        engine::EngineConfig c;
+        c.headless = true;
+        c.assetDir = EMBERFROST_ASSET_DIR;
+        return c;
+    }
+
+    void SetUp() override {
+        engine.log().setEchoToStderr(false);
+        install(engine);
+        engine.setInputFeeder([this](engine::Input& input) {
+            for (auto& action : pending_) action(input);
+            pending_.clear();
+        });
+    }
+
+    void load(const std::string& scene) {
+        auto entry = engine.scenes().findEntry(scene);
+        ASSERT_TRUE(entry) << scene;
+        ASSERT_TRUE(engine.scenes().loadNow(*entry)) << scene;
+        fingers_.clear();
+        frames(1); // wake, start
+    }
+
+    void frames(long n) {
+        for (long i = 0; i < n; ++i) engine.frame();
+    }
+    /// Runs frames until `done` holds (checked after each frame); false when it never did.
+    bool framesUntil(long limit, const std::function<bool()>& done) {
+        for (long i = 0; i < limit; ++i) {
+            engine.frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+
+    /// A finger goes down on the named interface element (next frame).
+    void hold(const std::string& element) {
+        pending_.push_back([this, element](engine::Input& input) {
+            const long finger = nextFinger_++;
+            fingers_[element] = finger;
+            input.pointerDown(finger, centreOf(element));
+        });
+    }
+    void lift(const std::string& element) {
+        pending_.push_back([this, element](engine::Input& input) {
+            auto it = fingers_.find(element);
+            if (it == fingers_.end()) return;
+            input.pointerUp(it->second, centreOf(element));
+            fingers_.erase(it);
+        });
+    }
+    /// Down and up before the next frame.
+    void tap(const std::string& element) {
+        hold(element);
+        lift(element);
+    }
+    void key(const std::string& name, bool down) {
+        pending_.push_back([name, down](engine::Input& input) { input.keyEvent(name, down); });
+    }
+
+    engine::GameObject& object(const std::string& name) {
+        engine::GameObject* o = engine.find(name);
+        if (!o) throw std::runtime_error("no object " + name);
+        return *o;
+    }
+    template <class T>
+    T& component(const std::string& name) {
+        T* c = object(name).getComponent<T>();
+        if (!c) throw std::runtime_error("no such component on " + name);
+        return *c;
+    }
+    glm::vec3 position(const std::string& name) { return object(name).transform().position(); }
+    /// Puts an object somewhere at once (its body follows before the next step).
+    void place(const std::string& name, glm::vec2 p) { object(name).transform().setPosition({p.x, p.y, 0.0f}); }
+
+    engine::Engine engine{config()};
+
+private:
+    glm::vec2 centreOf(const std::string& element) {
+        auto centre = engine.ui().screenCenterOf(object(element));
+        if (!centre) throw std::runtime_error(element + " is not an interface element");
+        return *centre;
+    }
+
+    std::vector<std::function<void(engine::Input&)>> pending_;
+    std::map<std::string, long> fingers_;
+    long nextFinger_ = 1;
+};
+
+} // namespace game::testing
