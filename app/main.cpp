@@ -36,6 +36,14 @@ struct Options {
     std::vector<std::string> checkFiles;
 };
 
+/// The scene asked for, else build index 0, else the first scene of the list (while the game has
+/// no scene at index 0 yet).
+std::string startScene(engine::Engine& engine, const std::string& asked) {
+    if (!asked.empty()) return asked;
+    if (engine.scenes().findEntry(0) || engine.scenes().sceneList().empty()) return "0";
+    return engine.scenes().sceneList().front().name;
+}
+
 int runHeadless(engine::Engine& engine, const Options& options) {
     engine::Script script;
     if (!options.scriptFile.empty()) {
@@ -50,7 +58,7 @@ int runHeadless(engine::Engine& engine, const Options& options) {
     // Command-line flags win over the script's own fields.
     if (!options.scene.empty()) script.scene = options.scene;
     if (options.frames >= 0) script.frames = options.frames;
-    if (!script.scene) script.scene = "0";
+    if (!script.scene) script.scene = startScene(engine, "");
 
     const engine::RunResult result = engine::runScript(engine, script);
     if (!result.message.empty()) std::cerr << "emberfrost: " << result.message << '\n';
@@ -121,7 +129,7 @@ int main(int argc, char** argv) {
         std::cerr << "emberfrost: no window could be opened (try --headless)\n";
         return 1;
     }
-    if (!engine::loadSceneByIndexOrName(engine, options.scene.empty() ? "0" : options.scene)) return 1;
+    if (!engine::loadSceneByIndexOrName(engine, startScene(engine, options.scene))) return 1;
     engine.run();
     return 0;
 }

@@ -75,8 +75,8 @@ def characters():
 
 def win():
     """A short level: each character walks past its diamonds to its door."""
-    lv = Level(64, 20)
-    G = 15
+    lv = Level(64, 24)
+    G = 19
     lv.block(0, G, lv.width - 1, lv.height - 1)
     lv.block(0, 0, 1, G - 1)
     lv.block(lv.width - 2, 0, lv.width - 1, G - 1)

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "characters/touchButton.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "level/InputManager.h"
+
+namespace game {
+namespace {
+
+/// A button on its own in a live scene, driven frame by frame.
+class TouchButtonFrames : public ::testing::Test {
+protected:
+    static engine::EngineConfig config() {
+        engine::EngineConfig c;
+        c.headless = true;
+        return c;
+    }
+    void SetUp() override {
+        engine.log().setEchoToStderr(false);
+        button = &engine.scenes().activeScene().createObject("btn").addComponent<touchButton>();
+    }
+    /// One frame in which the pointer goes `down`, `up` (in that order) before the button's update.
+    ButtonState frame(bool down = false, bool up = false) {
+        engine.setInputFeeder([&](engine::Input&) {
+            if (down) button->PressDown();
+            if (up) button->Release();
+        });
+        engine.frame();
+        return button->CurrentState;
+    }
+
+    engine::Engine engine{config()};
+    touchButton* button = nullptr;
+};
+
+using S = ButtonState;
+
+TEST_F(TouchButtonFrames, APressGoesDownHeldReleasedNone) {
+    EXPECT_EQ(frame(), S::None);
+    EXPECT_EQ(frame(true), S::PressedDown);
+    EXPECT_EQ(frame(), S::Held);
+    EXPECT_EQ(frame(), S::Held);
+    EXPECT_EQ(frame(false, true), S::Released);
+    EXPECT_EQ(frame(), S::None);
+}
+
+TEST_F(TouchButtonFrames, AOneFramePressIsNeverHeld) {
+    EXPECT_EQ(frame(true), S::PressedDown);
+    EXPECT_EQ(frame(false, true), S::Released);
+    EXPECT_EQ(frame(), S::None);
+}
+
+TEST_F(TouchButtonFrames, DownAndUpBetweenTwoFramesChangeNothing) {
+    EXPECT_EQ(frame(true, true), S::None);
+    frame(true);
+    EXPECT_EQ(frame(), S::Held);
+    EXPECT_EQ(frame(false, true), S::Released);
+    EXPECT_EQ(frame(true), S::PressedDown) << "pressed again right after a release";
+    EXPECT_EQ(frame(), S::Held);
+}
+
+TEST_F(TouchButtonFrames, GoingToTheBackgroundLetsGo) {
+    frame(true);
+    frame();
+    engine.applicationPause(true);
+    engine.applicationPause(false);
+    EXPECT_EQ(frame(), S::Released) << "the finger never left the screen, but the press is over";
+    EXPECT_EQ(frame(), S::None);
+    EXPECT_EQ(frame(), S::None) << "a new press is needed";
+}
+
+TEST(SwapLatchTest, TogglesOnTheFirstHeldFrameAndReArmsOnNone) {
+    struct Step {
+        ButtonState state;
+        bool fireAfter;
+    };
+    const Step sequence[] = {
+        {S::None, false},        {S::PressedDown, false}, {S::Held, true}, {S::Held, true}, {S::Held, true},
+        {S::Released, true},     {S::PressedDown, true},  {S::Held, true}, // not re-armed: Released is not None
+        {S::Released, true},     {S::None, true},         {S::PressedDown, true}, {S::Held, false},
+        {S::Released, false},    {S::None, false},        {S::PressedDown, false}, {S::Released, false},
+    };
+    bool latch = true;
+    bool fire = false;
+    int index = 0;
+    for (const Step& step : sequence) {
+        InputManager::swapStep(step.state, latch, fire);
+        EXPECT_EQ(fire, step.fireAfter) << "step " << index;
+        ++index;
+    }
+}
+
+} // namespace
+} // namespace game
