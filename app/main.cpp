@@ -36,12 +36,8 @@ struct Options {
     std::vector<std::string> checkFiles;
 };
 
-/// The scene asked for, else build index 0, else the first scene of the list (while the game has
-/// no scene at index 0 yet).
 std::string startScene(engine::Engine& engine, const std::string& asked) {
-    if (!asked.empty()) return asked;
-    if (engine.scenes().findEntry(0) || engine.scenes().sceneList().empty()) return "0";
-    return engine.scenes().sceneList().front().name;
+    return asked.empty() ? game::firstScene(engine) : asked;
 }
 
 int runHeadless(engine::Engine& engine, const Options& options) {

@@ -74,4 +74,6 @@ void install(engine::Engine& engine) {
     engine::installSceneFiles(engine);
 }
 
+std::string firstScene(engine::Engine& engine) { return engine.scenes().findEntry(0) ? "0" : "play/win"; }
+
 } // namespace game

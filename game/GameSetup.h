@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Engine;
 }
@@ -9,5 +11,9 @@ namespace game {
 /// Registers the game with the engine: the scene list and scene builders, prefabs, and the
 /// class-wide state that the headless dump reports.
 void install(engine::Engine& engine);
+
+/// The scene the game opens in when none is asked for: build index 0, or, while the game has no
+/// scene there, the playground level.
+std::string firstScene(engine::Engine& engine);
 
 } // namespace game

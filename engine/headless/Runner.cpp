@@ -209,6 +209,9 @@ nlohmann::json dumpState(Engine& engine) {
                           {"tag", o->tag()},
                           {"active", o->activeInHierarchy()},
                           {"position", {p.x, p.y, p.z}}};
+            // What the object rides, or null at the top level.
+            const Transform* parent = o->transform().parent();
+            entry["parent"] = parent ? json(parent->gameObject().name()) : json(nullptr);
             // The editable fields of its components, as scene files set them.
             if (json fields = fieldsToJson(*o); !fields.empty()) entry["fields"] = std::move(fields);
             objects.push_back(std::move(entry));

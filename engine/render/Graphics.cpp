@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
-constexpr Uint64 kCapFrameMs = 16; // no-vsync frame cap: about 60 frames per second
+constexpr Uint64 kCapFrameMs = 16; // frame cap: about 60 frames per second
 } // namespace
 
 struct Graphics::Impl {
@@ -185,8 +185,10 @@ void Graphics::present() {
         if (shot) SDL_FreeSurface(shot);
     }
     SDL_RenderPresent(d.renderer);
-    if (d.window && !d.vsync) {
-        // No vsync to wait on: sleep out the rest of the frame instead of spinning.
+    if (d.window) {
+        // Sleep out the rest of the frame instead of spinning when there is no vsync, and keep a
+        // display faster than 60 Hz from running the game at its rate: walking advances by the
+        // frame time once per physics step, so the game is tuned for about 60 frames a second.
         const Uint64 now = SDL_GetTicks64();
         if (d.lastPresent != 0 && now - d.lastPresent < kCapFrameMs) {
             SDL_Delay(static_cast<Uint32>(kCapFrameMs - (now - d.lastPresent)));
