@@ -78,6 +78,16 @@ protected:
         hold(element);
         lift(element);
     }
+    /// A finger on the world (no interface element under it), dragged and lifted.
+    void pointerDown(glm::vec2 screen) {
+        pending_.push_back([screen](engine::Input& input) { input.pointerDown(kDragFinger, screen); });
+    }
+    void pointerMove(glm::vec2 screen) {
+        pending_.push_back([screen](engine::Input& input) { input.pointerMove(kDragFinger, screen); });
+    }
+    void pointerUp(glm::vec2 screen) {
+        pending_.push_back([screen](engine::Input& input) { input.pointerUp(kDragFinger, screen); });
+    }
     void key(const std::string& name, bool down) {
         pending_.push_back([name, down](engine::Input& input) { input.keyEvent(name, down); });
     }
@@ -106,6 +116,7 @@ private:
         return *centre;
     }
 
+    static constexpr long kDragFinger = 1000;
     std::vector<std::function<void(engine::Input&)>> pending_;
     std::map<std::string, long> fingers_;
     long nextFinger_ = 1;

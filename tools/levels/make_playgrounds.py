@@ -23,7 +23,7 @@ def level_props(width, height, smoothing=1.0):
 def common(level):
     """Backdrop, camera and the shared interface."""
     level.add("backdrop", "Backdrop", 0, level.height - 1, level.width, level.height)
-    level.add("camera", "MainCamera", 12, 10, point=True)
+    level.add("camera", "MainCamera", 20, level.height - 12, point=True)  # inside the bounds
     level.add("interface", "LevelInterface", 0, 0, point=True)
 
 
