@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/Prefabs.h"
+#include "game/PrefabParts.h"
 
 namespace game {
 
@@ -27,14 +28,6 @@ constexpr float kBodyRadius = 0.42f;
 constexpr float kBodyDrop = 0.18f;
 constexpr float kFriction = 0.4f;
 constexpr int kCharacterOrder = 30;
-
-engine::SpriteRenderer& addSprite(engine::GameObject& object, const std::string& sprite, glm::vec2 size, int order) {
-    auto& renderer = object.addComponent<engine::SpriteRenderer>();
-    renderer.setSprite(sprite);
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
 
 engine::GameObject& addPart(engine::GameObject& root, const char* name, const std::string& sprite, glm::vec2 size,
                             int order) {

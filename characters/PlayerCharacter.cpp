@@ -123,6 +123,14 @@ void PlayerCharacter::land(engine::GameObject& other, glm::vec2 normal) {
     transform().setParent(&other.transform(), true);
 }
 
+void PlayerCharacter::react(ContactOutcome outcome, engine::GameObject& other, glm::vec2 normal) {
+    switch (outcome) {
+    case ContactOutcome::Wall: ObjCan = other.ref(); break;
+    case ContactOutcome::Land: land(other, normal); break;
+    case ContactOutcome::Nothing: break;
+    }
+}
+
 void PlayerCharacter::leaveParent() { transform().setParent(nullptr, true); }
 
 void PlayerCharacter::snowContact(const std::string& tag) {
@@ -145,11 +153,7 @@ void PlayerCharacter::onCollisionEnter(const engine::Collision& collision) {
     const std::string& tag = other.tag();
     if (collision.enabled && tag != "box") {
         const ContactSample s = sample(collision);
-        switch (classifyBegin(s)) {
-        case ContactOutcome::Wall: ObjCan = other.ref(); break;
-        case ContactOutcome::Land: land(other, s.normal); break;
-        case ContactOutcome::Nothing: break;
-        }
+        react(classifyBegin(s), other, s.normal);
     }
     snowContact(tag);
     if (rules_.boxRuleOnBegin) standOnBox(collision);
@@ -162,11 +166,7 @@ void PlayerCharacter::onCollisionStay(const engine::Collision& collision) {
         const ContactSample s = sample(collision);
         const PersistResult r = classifyPersist(s);
         if (r.revivePoint) hs = *r.revivePoint;
-        switch (r.outcome) {
-        case ContactOutcome::Wall: ObjCan = other.ref(); break;
-        case ContactOutcome::Land: land(other, s.normal); break;
-        case ContactOutcome::Nothing: break;
-        }
+        react(r.outcome, other, s.normal);
     }
     snowContact(tag);
     if (!rules_.boxRuleOnBegin) standOnBox(collision);

@@ -90,6 +90,7 @@ private:
     void flip();
     void jump();
     void land(engine::GameObject& other, glm::vec2 normal);
+    void react(ContactOutcome outcome, engine::GameObject& other, glm::vec2 normal);
     void leaveParent();
     void snowContact(const std::string& tag);
     void standOnBox(const engine::Collision& collision);

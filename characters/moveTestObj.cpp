@@ -43,24 +43,25 @@ void moveTestObj::land(engine::GameObject& other, glm::vec2 normal) {
     directionMove = normal;
 }
 
+void moveTestObj::react(ContactOutcome outcome, const engine::Collision& collision, glm::vec2 normal) {
+    switch (outcome) {
+    case ContactOutcome::Wall: ObjCan = collision.gameObject->ref(); break;
+    case ContactOutcome::Land: land(*collision.gameObject, normal); break;
+    case ContactOutcome::Nothing: break;
+    }
+}
+
+// Tags play no part for the test body; only contacts with a collision response count.
 void moveTestObj::onCollisionEnter(const engine::Collision& collision) {
     if (!collision.enabled) return;
     const ContactSample s = sampleContact(collision, transform().position().y, rb2d ? rb2d->velocity().y : 0.0f);
-    switch (classifyBegin(s)) {
-    case ContactOutcome::Wall: ObjCan = collision.gameObject->ref(); break;
-    case ContactOutcome::Land: land(*collision.gameObject, s.normal); break;
-    case ContactOutcome::Nothing: break;
-    }
+    react(classifyBegin(s), collision, s.normal);
 }
 
 void moveTestObj::onCollisionStay(const engine::Collision& collision) {
     if (!collision.enabled) return;
     const ContactSample s = sampleContact(collision, transform().position().y, rb2d ? rb2d->velocity().y : 0.0f);
-    switch (classifyPersistTestBody(s)) {
-    case ContactOutcome::Wall: ObjCan = collision.gameObject->ref(); break;
-    case ContactOutcome::Land: land(*collision.gameObject, s.normal); break;
-    case ContactOutcome::Nothing: break;
-    }
+    react(classifyPersistTestBody(s), collision, s.normal);
 }
 
 void moveTestObj::onCollisionExit(const engine::Collision& collision) {

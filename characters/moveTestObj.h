@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "characters/ContactRules.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -35,6 +36,7 @@ public:
 
 private:
     void land(engine::GameObject& other, glm::vec2 normal);
+    void react(ContactOutcome outcome, const engine::Collision& collision, glm::vec2 normal);
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/Prefabs.h"
+#include "game/PrefabParts.h"
 #include "level/Decoration.h"
 #include "level/DiamondLook.h"
 #include "level/ExitDoor.h"
@@ -22,14 +23,6 @@ namespace {
 constexpr int kBackdropOrder = -100;
 constexpr int kDoorOrder = 5;
 constexpr int kDiamondOrder = 25;
-
-engine::SpriteRenderer& addSprite(engine::GameObject& object, const std::string& sprite, glm::vec2 size, int order) {
-    auto& renderer = object.addComponent<engine::SpriteRenderer>();
-    renderer.setSprite(sprite);
-    renderer.size = size;
-    renderer.sortingOrder = order;
-    return renderer;
-}
 
 engine::GameObject* buildDiamond(engine::PrefabContext& context) {
     engine::GameObject& root = context.scene.createObject(context.name);

@@ -2,6 +2,7 @@
 
 #include "characters/touchButton.h"
 #include "engine/core/Engine.h"
+#include "tests/support/HeadlessEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "level/InputManager.h"
@@ -12,11 +13,6 @@ namespace {
 /// A button on its own in a live scene, driven frame by frame.
 class TouchButtonFrames : public ::testing::Test {
 protected:
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.headless = true;
-        return c;
-    }
     void SetUp() override {
         engine.log().setEchoToStderr(false);
         button = &engine.scenes().activeScene().createObject("btn").addComponent<touchButton>();
@@ -31,7 +27,7 @@ protected:
         return button->CurrentState;
     }
 
-    engine::Engine engine{config()};
+    engine::Engine engine{testing::headlessConfig()};
     touchButton* button = nullptr;
 };
 

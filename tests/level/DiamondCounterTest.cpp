@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/HeadlessEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -16,11 +17,6 @@ namespace {
 /// A counter panel with its three labels in a live scene.
 class DiamondCounter : public ::testing::Test {
 protected:
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.headless = true;
-        return c;
-    }
     void SetUp() override {
         engine.log().setEchoToStderr(false);
         engine::Scene& scene = engine.scenes().activeScene();
@@ -42,7 +38,7 @@ protected:
     }
     std::vector<bool> flags() const { return {panel->blueOK, panel->redOK, panel->whiteOK}; }
 
-    engine::Engine engine{config()};
+    engine::Engine engine{testing::headlessConfig()};
     KCtext* panel = nullptr;
 };
 

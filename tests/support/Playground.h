@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "tests/support/HeadlessEngine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiSystem.h"
@@ -21,13 +22,6 @@ namespace game::testing {
 /// name. Class-wide game state outlives scenes by design, so each test sets what it depends on.
 class Playground : public ::testing::Test {
 protected:
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.headless = true;
-        c.assetDir = EMBERFROST_ASSET_DIR;
-        return c;
-    }
-
     void SetUp() override {
         engine.log().setEchoToStderr(false);
         install(engine);
@@ -107,7 +101,7 @@ protected:
     /// Puts an object somewhere at once (its body follows before the next step).
     void place(const std::string& name, glm::vec2 p) { object(name).transform().setPosition({p.x, p.y, 0.0f}); }
 
-    engine::Engine engine{config()};
+    engine::Engine engine{testing::headlessConfig()};
 
 private:
     glm::vec2 centreOf(const std::string& element) {
