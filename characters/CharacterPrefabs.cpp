@@ -28,6 +28,9 @@ constexpr float kBodyRadius = 0.42f;
 constexpr float kBodyDrop = 0.18f;
 constexpr float kFriction = 0.4f;
 constexpr int kCharacterOrder = 30;
+// Heavier than the world's gravity: a jump (6.5 up) peaks at about 1.4 units after 0.44 s, which
+// clears a one-unit step and keeps the jump snappy rather than floaty.
+constexpr float kGravityScale = 1.5f;
 
 engine::GameObject& addPart(engine::GameObject& root, const char* name, const std::string& sprite, glm::vec2 size,
                             int order) {
@@ -49,6 +52,7 @@ Controller& buildCharacter(engine::GameObject& root, const char* kind, const cha
     root.setTag(tag);
     auto& body = root.addComponent<engine::Rigidbody2D>();
     body.setFixedRotation(true);
+    body.setGravityScale(kGravityScale);
     auto& circle = root.addComponent<engine::CircleCollider2D>();
     circle.setRadius(kBodyRadius);
     circle.setOffset({0.0f, -kBodyDrop});

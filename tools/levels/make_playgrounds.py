@@ -52,7 +52,7 @@ def characters():
     lv.slope_up(58, G - 1)                    # a hill: 45 degrees up, a flat top, down again
     lv.block(59, G - 1, 62, G - 1)
     lv.slope_down(63, G - 1)
-    lv.block(76, G - 3, 79, G - 1)            # a raised ledge, 1.5 units high
+    lv.block(76, G - 2, 79, G - 1)            # a raised ledge, one unit high
     lv.block(86, G - 8, 87, G - 1)            # a wall too high to jump
     lv.plank(68, 71, G - 5)                   # a floating plank
 
