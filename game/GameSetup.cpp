@@ -53,8 +53,15 @@ void exposeState(engine::Engine& engine) {
         return nlohmann::json{{"kcBl", panel->kcBl}, {"kcRe", panel->kcRe},   {"kcWh", panel->kcWh},
                               {"blueOK", panel->blueOK}, {"redOK", panel->redOK}, {"whiteOK", panel->whiteOK}};
     });
-    // Until the level controller declares the win itself: both doors open in the same frame.
-    state.defineCondition("win", [] { return OpenDoor::openFire && openDoorIce::openIce; });
+    state.expose("InputManager.win", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->win;
+    });
+    // The level controller's own win: both doors were open in one frame.
+    state.defineCondition("win", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->win;
+    });
     // A character's death has played out.
     state.defineCondition("lose", [] {
         const InputManager* level = InputManager::IM.get();

@@ -1,23 +1,106 @@
 #include "level/InputManager.h"
 
+#include "characters/FireController.h"
+#include "characters/IceController.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/scenes/Fields.h"
+#include "engine/scenes/SceneProperties.h"
+#include "game/SceneLinks.h"
+#include "level/ExitDoor.h"
+#include "level/Progress.h"
+#include "mechanisms/Motion.h"
 
 namespace game {
+
+namespace {
+constexpr float kToTheDoor = 3000.0f; // reaches the door at once in any level
+constexpr const char* kMenuScene = "lv0";
+
+template <class T>
+engine::GameObject* firstWith(engine::Scene& scene) {
+    for (const auto& o : scene.objects()) {
+        if (o->getComponent<T>()) return o.get();
+    }
+    return nullptr;
+}
+
+engine::Ref<engine::GameObject> child(const engine::Ref<engine::GameObject>& parent, const char* name) {
+    engine::GameObject* p = parent.get();
+    engine::Transform* t = p ? p->transform().find(name) : nullptr;
+    return t ? t->gameObject().ref() : nullptr;
+}
+} // namespace
 
 engine::Ref<InputManager> InputManager::IM;
 bool InputManager::fire = false;
 
 void InputManager::describe(engine::Fields<InputManager>& f) {
     f.field("btnSwap", &InputManager::btnSwap)
+        .field("audioWin", &InputManager::audioWin)
+        .field("audioBG", &InputManager::audioBG)
+        .field("audioClick", &InputManager::audioClick)
+        .field("win", &InputManager::win)
+        .field("doorF", &InputManager::doorF)
+        .field("doorI", &InputManager::doorI)
+        .field("popPause", &InputManager::popPause)
+        .field("popVic", &InputManager::popVic)
+        .field("popGO", &InputManager::popGO)
+        .field("popHS", &InputManager::popHS)
         .field("ImaRed", &InputManager::ImaRed)
-        .field("ImaBlue", &InputManager::ImaBlue);
+        .field("ImaBlue", &InputManager::ImaBlue)
+        .field("isCalWin", &InputManager::isCalWin)
+        .field("levelindex", &InputManager::levelindex);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }
 
-void InputManager::start() { swap = true; }
+// What a level leaves unset: the shared interface's parts by name, the doors by kind, and the
+// characters' animators and parts found on the characters.
+void InputManager::linkLevel() {
+    engine::Engine& e = engine();
+    linkByName(popPause, e, "popPause");
+    linkByName(popVic, e, "popVic");
+    linkByName(popGO, e, "popGO");
+    linkByName(popHS, e, "popHS");
+    linkByName(audioWin, e, "sfxWin");
+    linkByName(audioClick, e, "sfxClick");
+    linkByName(audioBG, e, "music");
+    if (!doorF) doorF = firstWith<OpenDoor>(scene()) ? firstWith<OpenDoor>(scene())->ref() : nullptr;
+    if (!doorI) doorI = firstWith<openDoorIce>(scene()) ? firstWith<openDoorIce>(scene())->ref() : nullptr;
+    if (engine::GameObject* f = Pfire.get(); f && !animF) animF = engine::refTo(f->getComponent<engine::Animator>());
+    if (engine::GameObject* i = Pwater.get(); i && !animI) animI = engine::refTo(i->getComponent<engine::Animator>());
+    if (!BodyF) BodyF = child(Pfire, "body");
+    if (!HeadF) HeadF = child(Pfire, "head");
+    if (!sangF) sangF = child(Pfire, "sang");
+    if (!HeadI) HeadI = child(Pwater, "head");
+    if (!sangI) sangI = child(Pwater, "sang");
+}
+
+void InputManager::start() {
+    engine::GameObject* f = engine().findWithTag("Player");
+    engine::GameObject* i = engine().findWithTag("PlayerIce");
+    Pfire = f ? f->ref() : nullptr;
+    Pwater = i ? i->ref() : nullptr;
+    isCalWin = false;
+    swap = true;
+    levelindex = engine().scenes().activeBuildIndex();
+    linkLevel();
+    // The level's music is a map-wide value of the scene file.
+    if (engine::SoundSource* music = audioBG.get()) {
+        const std::string track = scene().properties().getString("music");
+        if (!track.empty() && music->clip.empty()) music->clip = track;
+        if (!music->clip.empty()) music->play();
+    }
+}
+
+bool InputManager::showing(const engine::Ref<engine::GameObject>& popup) const {
+    const engine::GameObject* p = popup.get();
+    return p && p->activeSelf();
+}
 
 void InputManager::swapStep(ButtonState state, bool& latch, bool& fireFlag) {
     if (state == ButtonState::Held && latch) {
@@ -31,11 +114,93 @@ void InputManager::update() {
     if (ImaBlue) ImaBlue->setActive(!fire);
     if (ImaRed) ImaRed->setActive(fire);
     swapStep(stateOf(btnSwap), swap, fire);
+
+    // Escape is the device's back key.
+    if (engine().input().getKey("Escape") && !showing(popGO) && !showing(popVic)) {
+        if (popPause) popPause->setActive(true);
+        engine().time().setTimeScale(0.0f);
+    }
+    if (OpenDoor::openFire && openDoorIce::openIce) win = true;
+    if (win && !isCalWin) processWin();
+}
+
+void InputManager::processWin() {
+    const int index = engine().scenes().activeBuildIndex();
+    if (const auto write = progressForWin(index, engine().prefs())) {
+        engine().prefs().setInt(write->key, write->value);
+        engine().prefs().flush();
+    }
+    isCalWin = true;
+    FireController::canMove = false;
+    FireController::canJump = false;
+    IceController::canJump = false;
+    IceController::canMove = false;
+    startRoutine("victory", victory());
+}
+
+engine::Routine InputManager::victory() {
+    if (audioWin) audioWin->play();
+    if (audioBG) audioBG->stop();
+    for (auto [who, door] : {std::pair{Pfire.get(), doorF.get()}, std::pair{Pwater.get(), doorI.get()}}) {
+        if (who && door) who->transform().setPosition(stepToward(who->transform().position(), door->transform().position(), kToTheDoor));
+    }
+    co_await engine::waitSeconds(1.0f);
+    for (auto* part : {BodyF.get(), HeadF.get(), sangF.get(), HeadI.get(), sangI.get()}) {
+        if (part) part->setActive(false);
+    }
+    if (animF) animF->setBool("isVic", true);
+    if (animI) animI->setBool("isVic", true);
+}
+
+void InputManager::click() {
+    if (audioClick) audioClick->play();
+}
+
+void InputManager::btnPause() {
+    click();
+    if (showing(popGO) || showing(popVic)) return;
+    if (popPause) popPause->setActive(true);
+    engine().time().setTimeScale(0.0f);
+}
+
+void InputManager::btnResume() {
+    click();
+    if (popPause) popPause->setActive(false);
+    engine().time().setTimeScale(1.0f);
+}
+
+void InputManager::btnReplay() {
+    click();
+    // Scenes outside the build list (playgrounds) are reloaded by name.
+    const int index = engine().scenes().activeBuildIndex();
+    if (index >= 0) {
+        engine().scenes().loadScene(index);
+    } else {
+        engine().scenes().loadScene(engine().scenes().activeName());
+    }
+    engine().time().setTimeScale(1.0f);
+}
+
+void InputManager::btnHome() {
+    click();
+    engine().scenes().loadScene(std::string(kMenuScene));
+    engine().time().setTimeScale(1.0f);
+}
+
+void InputManager::btnNext() {
+    click();
+    engine().scenes().loadScene(engine().scenes().activeBuildIndex() + 1);
+    engine().time().setTimeScale(1.0f);
 }
 
 void InputManager::die() {
     ++deaths_;
     engine().log().info("a character's death has played out");
+    // No rewarded video can be loaded yet, so the revive prompt never shows: game over.
+    const bool loaded = false;
+    if (showing(popHS) || showing(popGO)) return;
+    if (popHS) popHS->setActive(loaded);
+    if (popGO) popGO->setActive(!loaded);
 }
 
 } // namespace game

@@ -3,18 +3,21 @@
 #include "characters/touchButton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
+class Animator;
 class GameObject;
+class SoundSource;
 template <class T>
 class Fields;
 } // namespace engine
 
 namespace game {
 
-/// The level controller. For now it owns which character the shared buttons drive (the swap flag),
-/// the swap button's latch, the indicator of the character in control, and the death notice of the
-/// characters; the rest of the level's flow grows here.
+/// The level controller: which character the shared buttons drive (the swap flag, its button and
+/// indicator), pause and the back key, the win from both doors with saved progress and the victory
+/// routine, what follows a death, and the replay / home / next controls.
 class InputManager : public engine::Component {
 public:
     /// The controller of the current level: the newest one created.
@@ -24,9 +27,30 @@ public:
     static bool fire;
 
     engine::Ref<touchButton> btnSwap;
+    engine::Ref<engine::SoundSource> audioWin;
+    engine::Ref<engine::SoundSource> audioBG;
+    engine::Ref<engine::SoundSource> audioClick;
+    bool win = false; ///< both doors have been open at once; never cleared in a level
+    engine::Ref<engine::GameObject> Pfire;
+    engine::Ref<engine::GameObject> Pwater;
+    engine::Ref<engine::GameObject> doorF;
+    engine::Ref<engine::GameObject> doorI;
+    engine::Ref<engine::GameObject> popPause;
+    engine::Ref<engine::GameObject> popVic;
+    engine::Ref<engine::GameObject> popGO;
+    engine::Ref<engine::GameObject> popHS;
+    engine::Ref<engine::Animator> animF;
+    engine::Ref<engine::Animator> animI;
+    engine::Ref<engine::GameObject> BodyF;
+    engine::Ref<engine::GameObject> HeadF;
+    engine::Ref<engine::GameObject> sangF;
+    engine::Ref<engine::GameObject> HeadI;
+    engine::Ref<engine::GameObject> sangI;
     engine::Ref<engine::GameObject> ImaRed;  ///< shown while the fire character has the controls
     engine::Ref<engine::GameObject> ImaBlue; ///< shown while the ice character has the controls
+    bool isCalWin = false;                   ///< the win has been processed
     bool swap = false;                       ///< the swap latch: a toggle needs it armed
+    int levelindex = 0;
 
     static void describe(engine::Fields<InputManager>& f);
 
@@ -34,7 +58,15 @@ public:
     void start() override;
     void update() override;
 
-    /// A character's death animation has ended.
+    // --- bound to the level interface's controls ---
+    void btnPause();
+    void btnResume();
+    void btnReplay();
+    void btnHome();
+    void btnNext();
+
+    /// A character's death animation has ended: the revive prompt when a rewarded video is ready,
+    /// the game-over popup otherwise.
     void die();
     /// Deaths that have played out in this level.
     int deaths() const { return deaths_; }
@@ -43,6 +75,12 @@ public:
     static void swapStep(ButtonState state, bool& latch, bool& fireFlag);
 
 private:
+    void linkLevel();
+    void click();
+    bool showing(const engine::Ref<engine::GameObject>& popup) const;
+    void processWin();
+    engine::Routine victory();
+
     int deaths_ = 0;
 };
 

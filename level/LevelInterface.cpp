@@ -70,9 +70,10 @@ engine::GameObject& popup(engine::Scene& scene, engine::Transform& parent, const
     return panel;
 }
 
-void popupButton(engine::Scene& scene, engine::GameObject& panel, const char* name, const char* sprite, float x) {
-    engine::createButton(scene, name, panel.transform(), anchoredAt(kCentre, {104.0f, 104.0f}), {x, -92.0f},
-                         std::string("ui/") + sprite);
+engine::Button& popupButton(engine::Scene& scene, engine::GameObject& panel, const char* name, const char* sprite,
+                            float x) {
+    return engine::createButton(scene, name, panel.transform(), anchoredAt(kCentre, {104.0f, 104.0f}), {x, -92.0f},
+                                std::string("ui/") + sprite);
 }
 
 engine::SoundSource& sound(engine::Scene& scene, engine::Transform& parent, const char* name, const char* clip) {
@@ -93,10 +94,13 @@ engine::GameObject* buildLevelInterface(engine::PrefabContext& context) {
     holdButton(scene, ui, "btnD", kBottomLeft, {282.0f, 104.0f}, 136.0f, "btn_right.svg");
     holdButton(scene, ui, "btnW", kBottomRight, {-116.0f, 112.0f}, 152.0f, "btn_jump.svg");
     touchButton& swap = holdButton(scene, ui, "btnSwap", kBottomRight, {-292.0f, 90.0f}, 112.0f, "btn_swap.svg");
-    engine::createButton(scene, "btnPause", ui, anchoredAt(kTopLeft, {84.0f, 84.0f}), {64.0f, -62.0f},
-                         "ui/btn_pause.svg");
+    engine::Button& pauseButton = engine::createButton(scene, "btnPause", ui, anchoredAt(kTopLeft, {84.0f, 84.0f}),
+                                                       {64.0f, -62.0f}, "ui/btn_pause.svg");
 
+    // The controller lives on the interface's root, so its controls never outlive it.
     auto& controller = root.addComponent<InputManager>();
+    InputManager* level = &controller;
+    pauseButton.onClick([level] { level->btnPause(); });
     controller.btnSwap = engine::refTo(&swap);
     controller.ImaRed = indicator(scene, ui, "ImaRed", "ImaRed.svg").ref();
     controller.ImaBlue = indicator(scene, ui, "ImaBlue", "ImaBlue.svg").ref();
@@ -110,16 +114,16 @@ engine::GameObject* buildLevelInterface(engine::PrefabContext& context) {
     tally.textWh = engine::refTo(&counter(scene, panel.transform(), "textWh", "counter_white.svg", 130.0f));
 
     engine::GameObject& pause = popup(scene, ui, "popPause", "Paused", "Take a breath.");
-    popupButton(scene, pause, "btnPauseHome", "btn_home.svg", -140.0f);
-    popupButton(scene, pause, "btnPauseReplay", "btn_replay.svg", 0.0f);
-    popupButton(scene, pause, "btnResume", "btn_play.svg", 140.0f);
+    popupButton(scene, pause, "btnPauseHome", "btn_home.svg", -140.0f).onClick([level] { level->btnHome(); });
+    popupButton(scene, pause, "btnPauseReplay", "btn_replay.svg", 0.0f).onClick([level] { level->btnReplay(); });
+    popupButton(scene, pause, "btnResume", "btn_play.svg", 140.0f).onClick([level] { level->btnResume(); });
     engine::GameObject& victory = popup(scene, ui, "popVic", "Level complete!", "Both made it home.");
-    popupButton(scene, victory, "btnVicHome", "btn_home.svg", -140.0f);
-    popupButton(scene, victory, "btnVicReplay", "btn_replay.svg", 0.0f);
-    popupButton(scene, victory, "btnNext", "btn_next.svg", 140.0f);
+    popupButton(scene, victory, "btnVicHome", "btn_home.svg", -140.0f).onClick([level] { level->btnHome(); });
+    popupButton(scene, victory, "btnVicReplay", "btn_replay.svg", 0.0f).onClick([level] { level->btnReplay(); });
+    popupButton(scene, victory, "btnNext", "btn_next.svg", 140.0f).onClick([level] { level->btnNext(); });
     engine::GameObject& over = popup(scene, ui, "popGO", "Game over", "Try again?");
-    popupButton(scene, over, "btnGOHome", "btn_home.svg", -80.0f);
-    popupButton(scene, over, "btnGOReplay", "btn_replay.svg", 80.0f);
+    popupButton(scene, over, "btnGOHome", "btn_home.svg", -80.0f).onClick([level] { level->btnHome(); });
+    popupButton(scene, over, "btnGOReplay", "btn_replay.svg", 80.0f).onClick([level] { level->btnReplay(); });
     engine::GameObject& revive = popup(scene, ui, "popHS", "Revive?", "Watch a short video to play on.");
     popupButton(scene, revive, "btnNo", "btn_close.svg", -80.0f);
     popupButton(scene, revive, "btnYes", "btn_video.svg", 80.0f);
@@ -128,6 +132,9 @@ engine::GameObject* buildLevelInterface(engine::PrefabContext& context) {
     sound(scene, sounds.transform(), "sfxDiamond", "sounds/diamond.ogg");
     sound(scene, sounds.transform(), "sfxWin", "sounds/win.ogg");
     sound(scene, sounds.transform(), "sfxClick", "sounds/click.ogg");
+    engine::SoundSource& music = sound(scene, sounds.transform(), "music", "");
+    music.loop = true;
+    music.music = true;
     return &root;
 }
 

@@ -45,15 +45,15 @@ TEST_F(CameraPlay, HoldingAControlFramesTheCharactersAndKeysAloneDoNot) {
     hold("btnPause"); // any interface element frames the characters
     frames(5);
     EXPECT_FLOAT_EQ(camera().targetCamPos.x, 23.0f);
-    lift("btnPause");
+    lift("btnPause"); // a click: the game pauses
     frames(1);
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    InputManager::IM->btnResume();
 
     place("ice", {37.0f, 3.6f}); // 17 apart: the one in control is framed
     hold("btnPause");
     frames(5);
     EXPECT_FLOAT_EQ(camera().targetCamPos.x, 37.0f);
-    lift("btnPause");
-    frames(1);
 }
 
 TEST_F(CameraPlay, DraggingPansAgainstTheFingerInsideTheBounds) {
