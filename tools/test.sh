@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # unit and scripted headless tests, the scene checker, the level replays and a short pass of
-# every benchmark (so that none rots).
+# every benchmark (so that none rots); then the tests again in a build with the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+jobs=$(nproc)
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEMBERFROST_WERROR=ON >/dev/null
-cmake --build build/test -j "$(nproc)"
+cmake --build build/test -j "$jobs"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
-ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --test-dir build/test --output-on-failure -j "$jobs"
 # Every scene of the scene list must load, with its references and required fields set.
 ./build/test/emberfrost --check-scenes
 if [ -x build/test/emberfrost_bench ]; then
   ./build/test/emberfrost_bench --benchmark_min_time=0.01 >/dev/null
 fi
+
+# Memory and undefined-behaviour faults that a passing run can hide. Leak checks are left out:
+# they need ptrace, which some machines refuse.
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DEMBERFROST_SANITIZE=ON -DEMBERFROST_BENCH=OFF >/dev/null
+cmake --build build/sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 echo "All tests passed."
