@@ -26,7 +26,9 @@ namespace {
 // exactly horizontal normal below the origin, and slopes stay walkable.
 constexpr float kBodyRadius = 0.42f;
 constexpr float kBodyDrop = 0.18f;
-constexpr float kFriction = 0.4f;
+// Grippy enough (with the terrain's) to stand still on a 45-degree slope: walking moves the body
+// by position, and gravity alone must not slide it back down.
+constexpr float kFriction = 2.0f;
 constexpr int kCharacterOrder = 30;
 // Heavier than the world's gravity: a jump (6.5 up) peaks at about 1.4 units after 0.44 s, which
 // clears a one-unit step and keeps the jump snappy rather than floaty.

@@ -81,6 +81,10 @@ void install(engine::Engine& engine) {
     engine::installSceneFiles(engine);
 }
 
-std::string firstScene(engine::Engine& engine) { return engine.scenes().findEntry(0) ? "0" : "play/win"; }
+std::string firstScene(engine::Engine& engine) {
+    if (engine.scenes().findEntry(0)) return "0";
+    if (engine.scenes().findEntry(std::string("EasyModelv1"))) return "EasyModelv1";
+    return "play/win";
+}
 
 } // namespace game

@@ -13,7 +13,7 @@ namespace game {
 void install(engine::Engine& engine);
 
 /// The scene the game opens in when none is asked for: build index 0, or, while the game has no
-/// scene there, the playground level.
+/// scene there, the first easy level, or the playground level.
 std::string firstScene(engine::Engine& engine);
 
 } // namespace game

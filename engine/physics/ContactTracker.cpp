@@ -107,12 +107,14 @@ void ContactTracker::forget(const ColliderRecord& record) {
 
 void ContactTracker::describe(const Pair& pair, Notice& notice) {
     // Several Box2D contacts (one per chain segment): report the one that best stands for the
-    // pair, an enabled one with the most points, the oldest among equals.
+    // pair, an enabled one with the most points, the newest among equals. The newest is the
+    // segment a body has just moved onto: a character walking from a floor onto a slope of the
+    // same terrain line must hear the slope, or it keeps walking level into it.
     auto score = [](const b2Contact* c) { return (c->IsEnabled() ? 4 : 0) + c->GetManifold()->pointCount; };
     const b2Contact* best = pair.touching.front(); // the caller makes sure there is one
     int bestScore = score(best);
     for (const b2Contact* c : pair.touching) {
-        if (score(c) > bestScore) {
+        if (score(c) >= bestScore) {
             best = c;
             bestScore = score(c);
         }

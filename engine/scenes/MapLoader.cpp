@@ -22,6 +22,11 @@
 
 namespace engine {
 
+namespace {
+/// Stone grips: what stands on a slope stays there unless it is pushed.
+constexpr float kTerrainFriction = 1.0f;
+} // namespace
+
 std::string MapLoadResult::message() const {
     std::string out;
     for (const std::string& e : errors) {
@@ -253,16 +258,21 @@ private:
         for (const Outline& loop : pieces.loops) {
             auto& chain = layer.addComponent<EdgeCollider2D>();
             chain.setLoop(true);
+            chain.setFriction(kTerrainFriction);
             chain.setPoints(toWorld(loop, {0.0, 0.0}));
         }
         for (const Outline& line : pieces.surfaces) {
-            layer.addComponent<EdgeCollider2D>().setPoints(toWorld(line, {0.0, 0.0}));
+            auto& chain = layer.addComponent<EdgeCollider2D>();
+            chain.setFriction(kTerrainFriction);
+            chain.setPoints(toWorld(line, {0.0, 0.0}));
         }
         for (const Outline& wall : pieces.walls) {
             const glm::dvec2 middle = (wall[0] + wall[1]) * 0.5;
             GameObject& child = scene_.createObject("wall", &layer.transform());
             child.transform().setLocalPosition(glm::vec3(glm::vec2(middle / kPixelsPerUnit), 0.0f));
-            child.addComponent<EdgeCollider2D>().setPoints(toWorld(wall, middle));
+            auto& edge = child.addComponent<EdgeCollider2D>();
+            edge.setFriction(kTerrainFriction);
+            edge.setPoints(toWorld(wall, middle));
         }
     }
 

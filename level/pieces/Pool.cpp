@@ -12,7 +12,10 @@
 namespace game {
 
 namespace {
-constexpr float kBedHeight = 0.125f; // 8 map pixels
+// The bed fills the basin to a little below the rim: the character who survives the liquid wades
+// through it, sunk that far, and walks out over the rim's edge, which is lower than its body's
+// middle and so is climbed rather than met as a wall.
+constexpr float kWadeDepth = 0.2f;
 constexpr float kRimGap = 0.05f;
 
 void tiledSprite(engine::Scene& scene, engine::GameObject& parent, const char* name, const char* tag,
@@ -30,7 +33,7 @@ void tiledSprite(engine::Scene& scene, engine::GameObject& parent, const char* n
 } // namespace
 
 PoolLayout poolLayout(glm::vec2 size) {
-    const float bed = std::min(kBedHeight, size.y * 0.25f);
+    const float bed = size.y - std::min(kWadeDepth, size.y * 0.5f);
     const float gap = std::min(kRimGap, size.y * 0.25f);
     const float bottom = -size.y * 0.5f;
     const float liquidBottom = bottom + bed;

@@ -9,9 +9,10 @@ struct PrefabContext;
 
 namespace game {
 
-/// How a pool of a given depth is split: a solid bed at the bottom that the characters stand on,
-/// and the liquid above it, whose trigger stops a little below the rim so that a character
-/// walking past on the ground beside it does not touch it. Local to the pool's centre, y up.
+/// How a pool of a given depth is split: a solid bed that fills the basin to a little below the
+/// rim, which the characters stand on, and the liquid above it, whose trigger stops a little below
+/// the rim so that a character walking past on the ground beside it does not touch it. Local to
+/// the pool's centre, y up.
 struct PoolLayout {
     float bedHeight;
     glm::vec2 bedCentre;
@@ -27,7 +28,7 @@ struct PoolArt {
     const char* body;
 };
 
-/// A sunken basin as wide as its rectangle, everything on it tagged `tag`: the liquid trigger on
+/// A basin as wide as its rectangle, everything on it tagged `tag`: the liquid trigger on
 /// the root, the bed on the child "bed", the pictures on the children "surface" and "body".
 engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, PoolArt art);
 

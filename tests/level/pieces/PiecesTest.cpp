@@ -25,8 +25,8 @@ TEST(PoolLayoutTest, BedAtTheBottomAndTheTriggerBelowTheRim) {
         glm::vec2 size;
         float bed, triggerBottom, triggerTop;
     } cases[] = {
-        {{2.0f, 1.0f}, 0.125f, -0.375f, 0.45f},  // a two-tile-deep basin
-        {{1.0f, 0.2f}, 0.05f, -0.05f, 0.05f},    // shallow: bed and gap shrink with the depth
+        {{2.0f, 1.0f}, 0.8f, 0.3f, 0.45f},   // a two-tile-deep basin: waded 0.2 deep
+        {{1.0f, 0.2f}, 0.1f, 0.0f, 0.05f},   // shallow: the wading depth and gap shrink with it
     };
     for (const auto& c : cases) {
         const PoolLayout l = poolLayout(c.size);
@@ -83,14 +83,14 @@ TEST_F(TestScenes, PoolsAreABedToStandOnUnderATriggerAllWithThePoolsTag) {
         const auto& trigger = component<engine::BoxCollider2D>(pool);
         EXPECT_TRUE(trigger.isTrigger()) << name;
         EXPECT_FLOAT_EQ(trigger.size().x, 2.0f) << name;
-        EXPECT_NEAR(pool.transform().position().y + trigger.offset().y - trigger.size().y / 2, 1.125f, 1e-5f) << name;
+        EXPECT_NEAR(pool.transform().position().y + trigger.offset().y - trigger.size().y / 2, 1.8f, 1e-5f) << name;
         engine::Transform* bedTransform = pool.transform().find("bed");
         ASSERT_NE(bedTransform, nullptr);
         engine::GameObject& bed = bedTransform->gameObject();
         EXPECT_EQ(bed.tag(), tag);
         const auto& floor = component<engine::BoxCollider2D>(bed);
         EXPECT_FALSE(floor.isTrigger()) << name;
-        EXPECT_NEAR(bed.transform().position().y + floor.size().y / 2, 1.125f, 1e-5f) << name; // the bed's top
+        EXPECT_NEAR(bed.transform().position().y + floor.size().y / 2, 1.8f, 1e-5f) << name; // the bed's top
         EXPECT_FLOAT_EQ(floor.size().x, 2.0f) << name;
     }
 }

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Writes the game's levels (assets/scenes/levels/) from their layouts below. Plain Tiled 1.8
+JSON: edit them in Tiled, or change this script and run it again (it overwrites them):
+python3 tools/levels/make_levels.py. Each level's recorded win is in tests/replays/.
+"""
+
+import os
+
+from tiledmap import *  # noqa: F401,F403 - the map-writing toolkit
+from make_playgrounds import common, decor, level_props
+
+HERE = os.path.join(SCENES, "levels")
+
+
+def diamond(lv, n, index, col, row):
+    lv.add("diamond%d" % n, "Diamond", col, row, 1, 1, props=[prop("index", "int", index)])
+
+
+def build(lv):
+    layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
+    return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height))
+
+
+def easy_1():
+    """Twin paths: the fire character jumps the water that the ice character wades through, and
+    the other way round at the fire pool; a black pool both must jump; a plank with the white
+    diamond on it."""
+    lv = Level(72, 24)
+    G = 19
+    lv.block(0, G, lv.width - 1, lv.height - 1)
+    lv.block(0, 0, 1, G - 1)
+    lv.block(lv.width - 2, 0, lv.width - 1, G - 1)
+    lv.carve(12, G, 14, G + 1)          # water, three tiles: the ice character wades
+    lv.carve(22, G, 23, G + 1)          # fire, two tiles: the ice character jumps it
+    lv.slope_up(30, G - 1)              # a low hill
+    lv.block(31, G - 1, 36, G - 1)
+    lv.slope_down(37, G - 1)
+    lv.carve(44, G, 45, G + 1)          # a black pool, two tiles: both jump it
+    lv.plank(50, 53, G - 2)             # one unit up, the white diamond on top
+
+    common(lv)
+    decor(lv, "torch1", "sprites/background/torch_1.svg", 8, G - 6, 1, 2, "anim/torch.json")
+    decor(lv, "torch2", "sprites/background/torch_1.svg", 40, G - 6, 1, 2, "anim/torch.json")
+    decor(lv, "vine", "sprites/background/vine.svg", 26, 5, 1, 4)
+    decor(lv, "crystals", "sprites/background/crystal_blue.svg", 60, G - 1, 1.5, 1.5)
+    lv.add("fire", "FireCharacter", 3, G - 1, 2, 2.5)
+    lv.add("ice", "IceCharacter", 6, G - 1, 2, 2.5)
+    lv.add("water", "Water", 12, G + 1, 3, 2)
+    lv.add("firePool", "FirePool", 22, G + 1, 2, 2)
+    lv.add("blackPool", "BlackPool", 44, G + 1, 2, 2)
+    diamond(lv, 1, 0, 9, G - 2)
+    diamond(lv, 2, 1, 18, G - 2)
+    diamond(lv, 3, 1, 33, G - 3)
+    diamond(lv, 4, 0, 40, G - 2)
+    diamond(lv, 5, 2, 51, G - 4)
+    lv.add("fireDoor", "FireDoor", 61, G - 1, 2.5, 3.25)
+    lv.add("iceDoor", "IceDoor", 65, G - 1, 2.5, 3.25)
+    return build(lv)
+
+
+if __name__ == "__main__":
+    os.makedirs(HERE, exist_ok=True)
+    write(os.path.join(HERE, "EasyModelv1.tmj"), easy_1())
