@@ -142,10 +142,6 @@ void Scene::callHook(FrameHook hook) {
     --hookPasses_;
 }
 
-void Scene::forEachStarted(const std::function<void(Component&)>& hook) {
-    visit(objects_, hook, [](const Component& c) { return c.started_ && c.enableNotified_; });
-}
-
 void Scene::forEachEnabled(const std::function<void(Component&)>& hook) {
     visit(objects_, hook, [](const Component& c) { return c.enableNotified_; });
 }

@@ -54,10 +54,8 @@ public:
     /// order, skipping components whose class does not override it. Components added while it
     /// runs are called from the next pass on; an object destroyed meanwhile is skipped.
     void callHook(FrameHook hook);
-    /// Calls `hook` on every started, enabled component of every active object. Objects and
-    /// components added while it runs are not visited.
-    void forEachStarted(const std::function<void(Component&)>& hook);
-    /// Like forEachStarted, for every enabled component whether it has started or not.
+    /// Calls `hook` on every enabled component of every active object, started or not (notices
+    /// such as the application pause). Objects and components added while it runs are not visited.
     void forEachEnabled(const std::function<void(Component&)>& hook);
     /// Calls start on components that are due.
     void runStarts();
