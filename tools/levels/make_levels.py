@@ -58,6 +58,40 @@ def easy_1():
     return build(lv)
 
 
+def easy_2():
+    """Push and climb: snow first (the fire character races, the ice character crawls, neither
+    jumps), then a ledge too high to jump onto until the box is pushed against it."""
+    lv = Level(72, 24)
+    G = 19
+    lv.block(0, G, lv.width - 1, lv.height - 1)
+    lv.block(0, 0, 1, G - 1)
+    lv.block(lv.width - 2, 0, lv.width - 1, G - 1)
+    lv.carve(23, G, 24, G + 1)          # fire, two tiles: the ice character jumps it
+    lv.block(36, G - 4, 47, G - 1)      # the ledge, 2 units high: a jump from the box reaches it
+    lv.carve(50, G, 51, G + 1)          # water, two tiles: the fire character jumps it
+
+    common(lv)
+    decor(lv, "torch1", "sprites/background/torch_1.svg", 10, G - 6, 1, 2, "anim/torch.json")
+    decor(lv, "torch2", "sprites/background/torch_1.svg", 44, G - 9, 1, 2, "anim/torch.json")
+    decor(lv, "vine", "sprites/background/vine_short.svg", 30, 6, 1, 2)
+    decor(lv, "crystals", "sprites/background/crystal_red.svg", 58, G - 1, 1.5, 1.5)
+    lv.add("fire", "FireCharacter", 3, G - 1, 2, 2.5)
+    lv.add("ice", "IceCharacter", 6, G - 1, 2, 2.5)
+    lv.add("snow", "Snow", 12, G - 1, 8, 0.5)
+    lv.add("firePool", "FirePool", 23, G + 1, 2, 2)
+    lv.add("box", "Box", 28, G - 1, 1.75, 1.75)
+    lv.add("water", "Water", 50, G + 1, 2, 2)
+    diamond(lv, 1, 0, 14, G - 3)
+    diamond(lv, 2, 1, 17, G - 3)
+    diamond(lv, 3, 2, 41, G - 6)
+    diamond(lv, 4, 0, 55, G - 2)
+    diamond(lv, 5, 1, 57, G - 2)
+    lv.add("fireDoor", "FireDoor", 61, G - 1, 2.5, 3.25)
+    lv.add("iceDoor", "IceDoor", 65, G - 1, 2.5, 3.25)
+    return build(lv)
+
+
 if __name__ == "__main__":
     os.makedirs(HERE, exist_ok=True)
     write(os.path.join(HERE, "EasyModelv1.tmj"), easy_1())
+    write(os.path.join(HERE, "EasyModelv2.tmj"), easy_2())
