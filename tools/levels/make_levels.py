@@ -16,6 +16,23 @@ def diamond(lv, n, index, col, row):
     lv.add("diamond%d" % n, "Diamond", col, row, 1, 1, props=[prop("index", "int", index)])
 
 
+def walled(width, height, ground):
+    """A level of ground from row `ground` down, walled on both sides."""
+    lv = Level(width, height)
+    lv.block(0, ground, width - 1, height - 1)
+    lv.block(0, 0, 1, ground - 1)
+    lv.block(width - 2, 0, width - 1, ground - 1)
+    return lv
+
+
+def start_and_doors(lv, ground, fire_door_col, ice_door_col):
+    """The two characters at the left end, their doors where the level ends."""
+    lv.add("fire", "FireCharacter", 3, ground - 1, 2, 2.5)
+    lv.add("ice", "IceCharacter", 6, ground - 1, 2, 2.5)
+    lv.add("fireDoor", "FireDoor", fire_door_col, ground - 1, 2.5, 3.25)
+    lv.add("iceDoor", "IceDoor", ice_door_col, ground - 1, 2.5, 3.25)
+
+
 def build(lv):
     layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
     return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height))
@@ -25,11 +42,8 @@ def easy_1():
     """Twin paths: the fire character jumps the water that the ice character wades through, and
     the other way round at the fire pool; a black pool both must jump; a plank with the white
     diamond on it."""
-    lv = Level(72, 24)
     G = 19
-    lv.block(0, G, lv.width - 1, lv.height - 1)
-    lv.block(0, 0, 1, G - 1)
-    lv.block(lv.width - 2, 0, lv.width - 1, G - 1)
+    lv = walled(72, 24, G)
     lv.carve(12, G, 14, G + 1)          # water, three tiles: the ice character wades
     lv.carve(22, G, 23, G + 1)          # fire, two tiles: the ice character jumps it
     lv.slope_up(30, G - 1)              # a low hill
@@ -43,8 +57,7 @@ def easy_1():
     decor(lv, "torch2", "sprites/background/torch_1.svg", 40, G - 6, 1, 2, "anim/torch.json")
     decor(lv, "vine", "sprites/background/vine.svg", 26, 5, 1, 4)
     decor(lv, "crystals", "sprites/background/crystal_blue.svg", 60, G - 1, 1.5, 1.5)
-    lv.add("fire", "FireCharacter", 3, G - 1, 2, 2.5)
-    lv.add("ice", "IceCharacter", 6, G - 1, 2, 2.5)
+    start_and_doors(lv, G, 61, 65)
     lv.add("water", "Water", 12, G + 1, 3, 2)
     lv.add("firePool", "FirePool", 22, G + 1, 2, 2)
     lv.add("blackPool", "BlackPool", 44, G + 1, 2, 2)
@@ -53,19 +66,14 @@ def easy_1():
     diamond(lv, 3, 1, 33, G - 3)
     diamond(lv, 4, 0, 40, G - 2)
     diamond(lv, 5, 2, 51, G - 4)
-    lv.add("fireDoor", "FireDoor", 61, G - 1, 2.5, 3.25)
-    lv.add("iceDoor", "IceDoor", 65, G - 1, 2.5, 3.25)
     return build(lv)
 
 
 def easy_2():
     """Push and climb: snow first (the fire character races, the ice character crawls, neither
     jumps), then a ledge too high to jump onto until the box is pushed against it."""
-    lv = Level(72, 24)
     G = 19
-    lv.block(0, G, lv.width - 1, lv.height - 1)
-    lv.block(0, 0, 1, G - 1)
-    lv.block(lv.width - 2, 0, lv.width - 1, G - 1)
+    lv = walled(72, 24, G)
     lv.carve(23, G, 24, G + 1)          # fire, two tiles: the ice character jumps it
     lv.block(36, G - 4, 47, G - 1)      # the ledge, 2 units high: a jump from the box reaches it
     lv.carve(50, G, 51, G + 1)          # water, two tiles: the fire character jumps it
@@ -75,8 +83,7 @@ def easy_2():
     decor(lv, "torch2", "sprites/background/torch_1.svg", 44, G - 9, 1, 2, "anim/torch.json")
     decor(lv, "vine", "sprites/background/vine_short.svg", 30, 6, 1, 2)
     decor(lv, "crystals", "sprites/background/crystal_red.svg", 58, G - 1, 1.5, 1.5)
-    lv.add("fire", "FireCharacter", 3, G - 1, 2, 2.5)
-    lv.add("ice", "IceCharacter", 6, G - 1, 2, 2.5)
+    start_and_doors(lv, G, 61, 65)
     lv.add("snow", "Snow", 12, G - 1, 8, 0.5)
     lv.add("firePool", "FirePool", 23, G + 1, 2, 2)
     lv.add("box", "Box", 28, G - 1, 1.75, 1.75)
@@ -86,8 +93,6 @@ def easy_2():
     diamond(lv, 3, 2, 41, G - 6)
     diamond(lv, 4, 0, 55, G - 2)
     diamond(lv, 5, 1, 57, G - 2)
-    lv.add("fireDoor", "FireDoor", 61, G - 1, 2.5, 3.25)
-    lv.add("iceDoor", "IceDoor", 65, G - 1, 2.5, 3.25)
     return build(lv)
 
 
