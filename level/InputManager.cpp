@@ -21,9 +21,9 @@ constexpr float kToTheDoor = 3000.0f; // reaches the door at once in any level
 constexpr const char* kMenuScene = "lv0";
 
 template <class T>
-engine::GameObject* firstWith(engine::Scene& scene) {
+engine::Ref<engine::GameObject> firstWith(engine::Scene& scene) {
     for (const auto& o : scene.objects()) {
-        if (o->getComponent<T>()) return o.get();
+        if (o->getComponent<T>()) return o->ref();
     }
     return nullptr;
 }
@@ -69,8 +69,8 @@ void InputManager::linkLevel() {
     linkByName(audioWin, e, "sfxWin");
     linkByName(audioClick, e, "sfxClick");
     linkByName(audioBG, e, "music");
-    if (!doorF) doorF = firstWith<OpenDoor>(scene()) ? firstWith<OpenDoor>(scene())->ref() : nullptr;
-    if (!doorI) doorI = firstWith<openDoorIce>(scene()) ? firstWith<openDoorIce>(scene())->ref() : nullptr;
+    if (!doorF) doorF = firstWith<OpenDoor>(scene());
+    if (!doorI) doorI = firstWith<openDoorIce>(scene());
     if (engine::GameObject* f = Pfire.get(); f && !animF) animF = engine::refTo(f->getComponent<engine::Animator>());
     if (engine::GameObject* i = Pwater.get(); i && !animI) animI = engine::refTo(i->getComponent<engine::Animator>());
     if (!BodyF) BodyF = child(Pfire, "body");
