@@ -15,7 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/Prefabs.h"
-#include "game/PrefabParts.h"
+#include "engine/scenes/PrefabParts.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ engine::GameObject& addPart(engine::GameObject& root, const char* name, const st
                             int order) {
     engine::GameObject& part = root.scene().createObject(name, &root.transform());
     part.setTag(root.tag());
-    addSprite(part, sprite, size, order);
+    engine::addSprite(part, sprite, size, order);
     return part;
 }
 
@@ -111,7 +111,7 @@ engine::GameObject* buildTestBody(engine::PrefabContext& context) {
     auto& circle = root.addComponent<engine::CircleCollider2D>();
     circle.setRadius(kBodyRadius);
     circle.setOffset({0.0f, -kBodyDrop});
-    addSprite(root, "sprites/objects/box_stone.svg", {0.8f, 0.8f}, kCharacterOrder).pivot = {0.5f, 0.3f};
+    engine::addSprite(root, "sprites/objects/box_stone.svg", {0.8f, 0.8f}, kCharacterOrder).pivot = {0.5f, 0.3f};
     root.addComponent<moveTestObj>();
     return &root;
 }

@@ -4,7 +4,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
-#include "game/SceneLinks.h"
+#include "engine/scenes/SceneLinks.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ FireController::FireController() : PlayerCharacter(kFireRules) { jumped = true; 
 
 void FireController::awake() {
     PlayerCharacter::awake();
-    linkByName(popVic, engine(), "popVic");
+    engine::linkByName(popVic, engine(), "popVic");
 }
 
 void FireController::describe(engine::Fields<FireController>& f) {

@@ -1,7 +1,7 @@
 #include "characters/PlayerCharacter.h"
 
 #include "characters/ContactSampling.h"
-#include "game/SceneLinks.h"
+#include "engine/scenes/SceneLinks.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
@@ -29,10 +29,10 @@ bool PlayerCharacter::hasControls() const { return InputManager::fire == rules_.
 
 // A level that leaves these unset gets the shared interface's parts.
 void PlayerCharacter::awake() {
-    linkByName(btnA, engine(), "btnA");
-    linkByName(btnD, engine(), "btnD");
-    linkByName(btnW, engine(), "btnW");
-    linkByName(Go, engine(), "popHS");
+    engine::linkByName(btnA, engine(), "btnA");
+    engine::linkByName(btnD, engine(), "btnD");
+    engine::linkByName(btnW, engine(), "btnW");
+    engine::linkByName(Go, engine(), "popHS");
 }
 
 void PlayerCharacter::start() {

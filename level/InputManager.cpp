@@ -9,7 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneProperties.h"
-#include "game/SceneLinks.h"
+#include "engine/scenes/SceneLinks.h"
 #include "level/ExitDoor.h"
 #include "level/Progress.h"
 #include "mechanisms/Motion.h"
@@ -62,13 +62,13 @@ void InputManager::awake() { IM = engine::refTo(this); }
 // characters' animators and parts found on the characters.
 void InputManager::linkLevel() {
     engine::Engine& e = engine();
-    linkByName(popPause, e, "popPause");
-    linkByName(popVic, e, "popVic");
-    linkByName(popGO, e, "popGO");
-    linkByName(popHS, e, "popHS");
-    linkByName(audioWin, e, "sfxWin");
-    linkByName(audioClick, e, "sfxClick");
-    linkByName(audioBG, e, "music");
+    engine::linkByName(popPause, e, "popPause");
+    engine::linkByName(popVic, e, "popVic");
+    engine::linkByName(popGO, e, "popGO");
+    engine::linkByName(popHS, e, "popHS");
+    engine::linkByName(audioWin, e, "sfxWin");
+    engine::linkByName(audioClick, e, "sfxClick");
+    engine::linkByName(audioBG, e, "music");
     if (!doorF) doorF = firstWith<OpenDoor>(scene());
     if (!doorI) doorI = firstWith<openDoorIce>(scene());
     if (engine::GameObject* f = Pfire.get(); f && !animF) animF = engine::refTo(f->getComponent<engine::Animator>());

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/scenes/Fields.h"
-#include "game/SceneLinks.h"
+#include "engine/scenes/SceneLinks.h"
 #include "level/KCtext.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void KimCuong::describe(engine::Fields<KimCuong>& f) {
 }
 
 // A level that leaves the pickup sound unset gets the shared interface's.
-void KimCuong::awake() { linkByName(audioDiamond, engine(), "sfxDiamond"); }
+void KimCuong::awake() { engine::linkByName(audioDiamond, engine(), "sfxDiamond"); }
 
 void KimCuong::start() {
     if (index >= 0 && index <= 2 && KCtext::textKC) KCtext::textKC->InitKc(index);

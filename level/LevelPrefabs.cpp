@@ -9,7 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scenes/Prefabs.h"
-#include "game/PrefabParts.h"
+#include "engine/scenes/PrefabParts.h"
 #include "level/Decoration.h"
 #include "level/DiamondLook.h"
 #include "level/ExitDoor.h"
@@ -31,7 +31,7 @@ engine::GameObject* buildDiamond(engine::PrefabContext& context) {
     area.setTrigger(true);
     root.addComponent<KimCuong>();
     engine::GameObject& gem = context.scene.createObject("gem", &root.transform());
-    addSprite(gem, "sprites/diamonds/white.svg", {0.5f, 0.5f}, kDiamondOrder);
+    engine::addSprite(gem, "sprites/diamonds/white.svg", {0.5f, 0.5f}, kDiamondOrder);
     root.addComponent<DiamondLook>();
     return &root;
 }
@@ -49,14 +49,14 @@ engine::GameObject* buildDoor(engine::PrefabContext& context, const std::string&
 
     const glm::vec2 canvas{1.25f, 1.625f};
     engine::Scene& scene = context.scene;
-    addSprite(scene.createObject("inside", &root.transform()), "sprites/doors/" + kind + "_inside.svg", canvas, kDoorOrder);
-    auto& glow = addSprite(scene.createObject("glow", &root.transform()), "sprites/doors/" + kind + "_glow.svg", canvas,
+    engine::addSprite(scene.createObject("inside", &root.transform()), "sprites/doors/" + kind + "_inside.svg", canvas, kDoorOrder);
+    auto& glow = engine::addSprite(scene.createObject("glow", &root.transform()), "sprites/doors/" + kind + "_glow.svg", canvas,
                            kDoorOrder + 1);
     glow.color.a = 0.0f;
     engine::GameObject& leaf = scene.createObject("leaf", &root.transform());
     leaf.transform().setLocalPosition({0.0f, 0.46875f, 0.0f});
-    addSprite(leaf, "sprites/doors/" + kind + "_leaf.svg", {44.0f / 64.0f, 82.0f / 64.0f}, kDoorOrder + 2).pivot = {0.5f, 1.0f};
-    addSprite(scene.createObject("frame", &root.transform()), "sprites/doors/" + kind + "_frame.svg", canvas,
+    engine::addSprite(leaf, "sprites/doors/" + kind + "_leaf.svg", {44.0f / 64.0f, 82.0f / 64.0f}, kDoorOrder + 2).pivot = {0.5f, 1.0f};
+    engine::addSprite(scene.createObject("frame", &root.transform()), "sprites/doors/" + kind + "_frame.svg", canvas,
               kDoorOrder + 3);
     return &root;
 }
@@ -64,7 +64,7 @@ engine::GameObject* buildDoor(engine::PrefabContext& context, const std::string&
 /// The temple wall behind the whole level, dimmed so the play reads in front of it.
 engine::GameObject* buildBackdrop(engine::PrefabContext& context) {
     engine::GameObject& root = context.scene.createObject(context.name);
-    auto& wall = addSprite(root, "sprites/background/wall.svg", context.size, kBackdropOrder);
+    auto& wall = engine::addSprite(root, "sprites/background/wall.svg", context.size, kBackdropOrder);
     wall.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
     wall.tileSize = {2.0f, 2.0f};
     wall.color = {0.8f, 0.78f, 0.76f, 1.0f};
@@ -73,7 +73,7 @@ engine::GameObject* buildBackdrop(engine::PrefabContext& context) {
 
 engine::GameObject* buildDecor(engine::PrefabContext& context) {
     engine::GameObject& root = context.scene.createObject(context.name);
-    addSprite(root, "", context.size, 0);
+    engine::addSprite(root, "", context.size, 0);
     root.addComponent<Decoration>();
     return &root;
 }

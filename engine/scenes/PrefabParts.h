@@ -5,13 +5,11 @@
 #include <glm/vec2.hpp>
 
 namespace engine {
+
 class GameObject;
 class SpriteRenderer;
-} // namespace engine
-
-namespace game {
 
 /// A sprite of `size` world units on `object`, drawn at `order`: the visual parts prefabs are made of.
-engine::SpriteRenderer& addSprite(engine::GameObject& object, const std::string& sprite, glm::vec2 size, int order);
+SpriteRenderer& addSprite(GameObject& object, const std::string& sprite, glm::vec2 size, int order);
 
-} // namespace game
+} // namespace engine
