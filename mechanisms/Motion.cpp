@@ -17,4 +17,21 @@ glm::quat easeTurn(const glm::quat& from, const glm::quat& to, float fraction) {
     return glm::slerp(from, to, std::clamp(fraction, 0.0f, 1.0f));
 }
 
+glm::quat turnAboutDepth(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)); }
+
+void glideToward(const engine::Ref<engine::GameObject>& object, const engine::Ref<engine::GameObject>& point, float dt,
+                 float speed) {
+    engine::GameObject* moving = object.get();
+    const engine::GameObject* target = point.get();
+    if (!moving || !target) return;
+    engine::Transform& t = moving->transform();
+    t.setPosition(stepToward(t.position(), target->transform().position(), dt * speed));
+}
+
+void detachPoints(std::initializer_list<const engine::Ref<engine::GameObject>*> points) {
+    for (const auto* point : points) {
+        if (engine::GameObject* p = point ? point->get() : nullptr) p->transform().setParent(nullptr, true);
+    }
+}
+
 } // namespace game
