@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
+#include "diagnostics/DebugConsole.h"
 #include "engine/scenes/SceneChecker.h"
 #include "game/GameSetup.h"
 
@@ -25,6 +26,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool fullscreen = false;
+    bool debug = false;
     std::string scene;
     std::string scriptFile;
     long frames = -1;
@@ -81,6 +83,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Emberfrost: a fire and an ice character, one puzzle at a time."};
     cli.add_flag("--headless", options.headless, "run without a window, 1/60 s per frame");
     cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.add_flag("--debug", options.debug, "show the on-screen log console (F12 or the menu key opens it)");
     cli.add_option("--scene", options.scene, "scene to start in: a build index or a name");
     cli.add_option("--script", options.scriptFile, "headless script (JSON) of timed input events");
     cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)");
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
 
     engine::Engine engine(config);
     game::install(engine);
+    if (options.debug || game::consoleOnByDefault()) game::addDebugConsole(engine);
 
     if (options.headless) return runHeadless(engine, options);
 

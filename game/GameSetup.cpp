@@ -6,6 +6,7 @@
 #include "characters/cameraControll.h"
 #include "characters/moveTestObj.h"
 #include "characters/touchButton.h"
+#include "diagnostics/DebugConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
@@ -77,6 +78,7 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    registerDiagnostics();
     exposeState(engine);
     engine::installSceneFiles(engine);
 }

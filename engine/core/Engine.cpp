@@ -93,6 +93,7 @@ void Engine::frame(float realDelta) {
     graphics_->pollEvents();
     log_.deliverQueued();
     if (inputFeeder_) inputFeeder_(input_);
+    input_.capturePointers([this](glm::vec2 point) { return gui_->isOverWindow(point); });
     scenes_.completePendingAtFrameStart();
     ui_->dispatch(input_);
     runStarts();
