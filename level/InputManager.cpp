@@ -12,13 +12,13 @@
 #include "engine/scenes/SceneLinks.h"
 #include "level/ExitDoor.h"
 #include "level/Progress.h"
+#include "level/SceneFlow.h"
 #include "mechanisms/Motion.h"
 
 namespace game {
 
 namespace {
 constexpr float kToTheDoor = 3000.0f; // reaches the door at once in any level
-constexpr const char* kMenuScene = "lv0";
 
 template <class T>
 engine::Ref<engine::GameObject> firstWith(engine::Scene& scene) {
@@ -189,7 +189,7 @@ void InputManager::btnHome() {
 
 void InputManager::btnNext() {
     click();
-    engine().scenes().loadScene(engine().scenes().activeBuildIndex() + 1);
+    loadLevelOrMenu(engine(), engine().scenes().activeBuildIndex() + 1);
     engine().time().setTimeScale(1.0f);
 }
 

@@ -1,0 +1,23 @@
+#include "menus/LoadingScenesControll.h"
+
+#include "engine/core/Engine.h"
+#include "engine/scenes/Fields.h"
+
+namespace game {
+
+void LoadingScenesControll::describe(engine::Fields<LoadingScenesControll>& f) {
+    f.field("NextScenes", &LoadingScenesControll::NextScenes).field("countTime", &LoadingScenesControll::countTime);
+}
+
+void LoadingScenesControll::onEnable() { countTime = kWait; }
+
+void LoadingScenesControll::update() {
+    countTime -= engine().time().unscaledDeltaTime();
+    if (countTime > 0.0f) return;
+    countTime = kAgain;
+    engine().scenes().loadScene(NextScenes);
+}
+
+void LoadingScenesControll::Next() { engine().scenes().loadScene(NextScenes); }
+
+} // namespace game
