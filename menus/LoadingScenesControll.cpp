@@ -6,7 +6,9 @@
 namespace game {
 
 void LoadingScenesControll::describe(engine::Fields<LoadingScenesControll>& f) {
-    f.field("NextScenes", &LoadingScenesControll::NextScenes).field("countTime", &LoadingScenesControll::countTime);
+    f.field("NextScenes", &LoadingScenesControll::NextScenes)
+        .field("countTime", &LoadingScenesControll::countTime)
+        .action("Next", &LoadingScenesControll::Next);
 }
 
 void LoadingScenesControll::onEnable() { countTime = kWait; }

@@ -1,5 +1,7 @@
 #include "menus/buttonStartGame.h"
 
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
@@ -62,10 +64,41 @@ void buttonStartGame::describe(engine::Fields<buttonStartGame>& f) {
         .field("popNormal", &buttonStartGame::popNormal)
         .field("popEasy", &buttonStartGame::popEasy)
         .field("popOpenNor", &buttonStartGame::popOpenNor)
-        .field("popComingSoon", &buttonStartGame::popComingSoon);
+        .field("popComingSoon", &buttonStartGame::popComingSoon)
+        .action("btnPlay", &buttonStartGame::btnPlay)
+        .action("EasyMode", &buttonStartGame::EasyMode)
+        .action("NormalMode", &buttonStartGame::NormalMode)
+        .action("comingSoon", &buttonStartGame::comingSoon)
+        .action("buttonOK", &buttonStartGame::buttonOK)
+        .action("btnNext", &buttonStartGame::btnNext)
+        .action("btnPreview", &buttonStartGame::btnPreview)
+        .action("btnNextEasy", &buttonStartGame::btnNextEasy)
+        .action("btnPreviewEasy", &buttonStartGame::btnPreviewEasy)
+        .action("Onsound", &buttonStartGame::Onsound)
+        .action("OffSound", &buttonStartGame::OffSound)
+        .action("lv1", &buttonStartGame::lv1)
+        .action("EasyLv1", &buttonStartGame::EasyLv1);
+}
+
+// The lists of level buttons and their badges are the buttons named after their set and level
+// number ("easy2", with its badge "easy2Lock"), from each set's second level on.
+void buttonStartGame::linkLevelLists() {
+    auto fill = [this](std::vector<Object>& badges, std::vector<Object>& buttons, const char* set, int levels) {
+        if (!badges.empty() || !buttons.empty()) return;
+        for (int n = 2; n <= levels; ++n) {
+            const std::string name = set + std::to_string(n);
+            engine::GameObject* button = engine().find(name);
+            engine::GameObject* badge = engine().find(name + "Lock");
+            buttons.push_back(button ? button->ref() : nullptr);
+            badges.push_back(badge ? badge->ref() : nullptr);
+        }
+    };
+    fill(clock, buttonLV, kNormalButtons, kNormalLevels);
+    fill(clockE, buttonLVE, kEasyButtons, kEasyLevels);
 }
 
 void buttonStartGame::start() {
+    linkLevelLists();
     engine::Preferences& prefs = engine().prefs();
     if (!prefs.hasKey(kOpenNormalSet)) {
         prefs.setInt(kOpenNormalSet, 0);

@@ -22,6 +22,10 @@ namespace game {
 class buttonStartGame : public engine::Component {
 public:
     using Object = engine::Ref<engine::GameObject>;
+    /// Level buttons are named after their set and number: "normal2" .. "normal20", "easy2" ..
+    /// "easy30", each with its badge "normal2Lock" ...
+    static constexpr const char* kNormalButtons = "normal";
+    static constexpr const char* kEasyButtons = "easy";
 
     bool Bg = true; ///< the main screen shows with no popup over it
     Object btnOnS;  ///< shown while audio plays
@@ -70,6 +74,7 @@ public:
     void EasyLv1();
 
 private:
+    void linkLevelLists();
     void click();
     void apply(MenuAction action);
     void showPages();

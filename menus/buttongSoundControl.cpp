@@ -9,7 +9,9 @@
 namespace game {
 
 void buttongSoundControl::describe(engine::Fields<buttongSoundControl>& f) {
-    f.field("sprOn", &buttongSoundControl::sprOn).field("sprOff", &buttongSoundControl::sprOff);
+    f.field("sprOn", &buttongSoundControl::sprOn)
+        .field("sprOff", &buttongSoundControl::sprOff)
+        .action("ClickSound", &buttongSoundControl::ClickSound);
 }
 
 void buttongSoundControl::onEnable() {

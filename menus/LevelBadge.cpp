@@ -1,0 +1,18 @@
+#include "menus/LevelBadge.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/scenes/Fields.h"
+#include "menus/MenuRules.h"
+
+namespace game {
+
+void LevelBadge::describe(engine::Fields<LevelBadge>& f) {
+    f.field("level", &LevelBadge::level).field("wonMark", &LevelBadge::wonMark);
+}
+
+void LevelBadge::onEnable() {
+    if (engine::GameObject* mark = wonMark.get()) mark->setActive(isWon(level, engine().prefs()));
+}
+
+} // namespace game

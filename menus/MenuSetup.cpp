@@ -1,0 +1,44 @@
+#include "menus/MenuSetup.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/scenes/Fields.h"
+#include "engine/scenes/Prefabs.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "menus/AmbientSound.h"
+#include "menus/AudioControl.h"
+#include "menus/LevelBadge.h"
+#include "menus/LoadingScenesControll.h"
+#include "menus/buttonStartGame.h"
+#include "menus/buttongSoundControl.h"
+#include "menus/selectLevel.h"
+
+namespace game {
+
+namespace {
+
+/// A prefab whose object tree is a layout file: a scene places the screen as one object.
+void addScreen(const std::string& className, std::string layout) {
+    engine::Prefabs::add(className, [layout = std::move(layout)](engine::PrefabContext& context) {
+        std::string error;
+        engine::GameObject* root = engine::buildScreenLayoutFile(context.scene, layout, error);
+        if (!root) context.fail(error);
+        return root;
+    });
+}
+
+} // namespace
+
+void registerMenus() {
+    engine::ComponentTypes::add<AudioControl>("AudioControl");
+    engine::ComponentTypes::add<buttongSoundControl>("buttongSoundControl");
+    engine::ComponentTypes::add<AmbientSound>("AmbientSound");
+    engine::ComponentTypes::add<buttonStartGame>("buttonStartGame");
+    engine::ComponentTypes::add<selectLevel>("selectLevel");
+    engine::ComponentTypes::add<LevelBadge>("LevelBadge");
+    engine::ComponentTypes::add<LoadingScenesControll>("LoadingScenesControll");
+    addScreen("MainMenu", "ui/layouts/menu.json");
+}
+
+} // namespace game
