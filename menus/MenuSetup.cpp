@@ -10,6 +10,7 @@
 #include "menus/AudioControl.h"
 #include "menus/LevelBadge.h"
 #include "menus/LoadingScenesControll.h"
+#include "menus/MenuNavigator.h"
 #include "menus/buttonStartGame.h"
 #include "menus/buttongSoundControl.h"
 #include "menus/selectLevel.h"
@@ -38,6 +39,7 @@ void registerMenus() {
     engine::ComponentTypes::add<selectLevel>("selectLevel");
     engine::ComponentTypes::add<LevelBadge>("LevelBadge");
     engine::ComponentTypes::add<LoadingScenesControll>("LoadingScenesControll");
+    engine::ComponentTypes::add<MenuNavigator>("MenuNavigator");
     addScreen("MainMenu", "ui/layouts/menu.json");
 }
 

@@ -179,6 +179,39 @@ TEST_F(MainMenu, LevelButtonsStartTheirLevelsAndALevelNotMadeYetLeadsBackHome) {
     EXPECT_EQ(logCount("level 'lv01' is not in the game yet: back to the menu"), 1);
 }
 
+TEST_F(MainMenu, KeysAloneLeadThroughTheMenuWithTheSelectionMarked) {
+    enterMenu();
+    EXPECT_FALSE(shownSelf("focus"));
+    press("Down");
+    EXPECT_EQ(engine.ui().selected(), &object("btnPlay"));
+    EXPECT_TRUE(shownSelf("focus"));
+    press("Return");
+    ASSERT_TRUE(shown("popSLM"));
+    EXPECT_TRUE(engine.ui().isReachable(*engine.ui().selected())) << "the selection moved into the popup";
+    press("Left");
+    EXPECT_EQ(engine.ui().selected(), &object("btnEasy"));
+    press("Return");
+    ASSERT_TRUE(shown("popEasy"));
+    EXPECT_EQ(engine.ui().selected(), &object("easy1")) << "the card went with its popup";
+    press("Right");
+    EXPECT_EQ(engine.ui().selected(), &object("buttonNEasy")) << "past the locked levels";
+    press("Space");
+    EXPECT_TRUE(shown("selectEasylv11to20"));
+
+    // A pointer press hands the menu back to the pointer: no frame until the keys lead again.
+    tap("buttonPEasy");
+    frames(2);
+    EXPECT_FALSE(shownSelf("focus"));
+    EXPECT_TRUE(shown("selectEasylv1to10"));
+    press("Left");
+    EXPECT_TRUE(shownSelf("focus"));
+    press("Escape");
+    EXPECT_FALSE(shown("popEasy"));
+
+    for (const char* key : {"Down", "Return", "Left", "Return", "Return"}) press(key);
+    EXPECT_EQ(scene(), "EasyModelv1");
+}
+
 /// A win played through the menu: the easy set, level 1, its recorded win, home.
 TEST_F(MainMenu, WinningTheFirstEasyLevelAndGoingHomeShowsTheSecondOpen) {
     enterMenu();
