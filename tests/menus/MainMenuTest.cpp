@@ -6,7 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
+#include "engine/ui/Image.h"
 #include "level/InputManager.h"
+#include "menus/AudioControl.h"
 #include "menus/MenuRules.h"
 #include "menus/buttonStartGame.h"
 #include "tests/support/Playground.h"
@@ -210,6 +212,29 @@ TEST_F(MainMenu, KeysAloneLeadThroughTheMenuWithTheSelectionMarked) {
 
     for (const char* key : {"Down", "Return", "Left", "Return", "Return"}) press(key);
     EXPECT_EQ(scene(), "EasyModelv1");
+}
+
+TEST_F(MainMenu, TheMenusSoundSwitchShowsInTheLevelsPausePopup) {
+    AudioControl::enbaleSound = true;
+    enterMenu();
+    const auto picture = [&](const std::string& button) {
+        return component<engine::Image>(button).sprite();
+    };
+    EXPECT_EQ(picture("btnMusic"), "ui/menu/music_on.svg");
+    click("btnMusic");
+    EXPECT_FALSE(AudioControl::enbaleSound);
+    EXPECT_EQ(picture("btnMusic"), "ui/menu/music_off.svg");
+
+    load("EasyModelv1");
+    click("btnPause");
+    ASSERT_TRUE(shown("btnPauseMusic"));
+    EXPECT_EQ(picture("btnPauseMusic"), "ui/menu/music_off.svg");
+    click("btnPauseMusic");
+    EXPECT_TRUE(AudioControl::enbaleSound);
+    EXPECT_EQ(picture("btnPauseMusic"), "ui/menu/music_on.svg");
+    EXPECT_FALSE(engine.audio().paused()) << "the switch is not the global pause";
+    click("btnPauseHome");
+    EXPECT_EQ(picture("btnMusic"), "ui/menu/music_on.svg");
 }
 
 /// A win played through the menu: the easy set, level 1, its recorded win, home.

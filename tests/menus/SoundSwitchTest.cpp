@@ -3,6 +3,7 @@
 #include <fstream>
 #include <optional>
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
+#include "menus/AmbientSound.h"
 #include "menus/AudioControl.h"
 #include "menus/buttongSoundControl.h"
 #include "tests/support/ToneFile.h"
@@ -51,6 +53,10 @@ protected:
             auto& control = toggle.addComponent<buttongSoundControl>();
             control.sprOn = "ui/on.svg";
             control.sprOff = "ui/off.svg";
+            return true;
+        });
+        engine_->scenes().registerScene("hall", [](engine::Scene& scene, const engine::SceneEntry&, std::string&) {
+            scene.createObject("ambience").addComponent<AmbientSound>().group = "wind";
             return true;
         });
         enter();
@@ -123,6 +129,28 @@ TEST_F(SoundSwitchTest, TheFlagAndItsPictureOutliveTheSceneAndLeaveTheGlobalPaus
     AudioControl::enbaleSound = true;
     engine_->find("toggle")->setActive(true);
     EXPECT_EQ(picture(), "ui/on.svg");
+}
+
+TEST_F(SoundSwitchTest, AnAmbientGroupKeepsPlayingWhileSwitchedOnAndStopsWithItsScene) {
+    ASSERT_TRUE(engine_->scenes().loadScene(std::string("hall")));
+    engine_->frame();
+    engine_->frame();
+    EXPECT_EQ(audio().playingInGroup("wind"), 1);
+    Mix_HaltChannel(-1); // as if the clip had run out
+    engine_->frame();
+    EXPECT_EQ(audio().playingInGroup("wind"), 1) << "started again";
+
+    AudioControl::enbaleSound = false;
+    AudioControl::Instance->StopAllSound();
+    engine_->frame();
+    engine_->frame();
+    EXPECT_EQ(audio().playingInGroup("wind"), 0) << "silent while switched off";
+    AudioControl::enbaleSound = true;
+    engine_->frame();
+    EXPECT_EQ(audio().playingInGroup("wind"), 1) << "back once switched on";
+
+    enter(); // another scene: the hall and its ambience go
+    EXPECT_EQ(audio().playingInGroup("wind"), 0);
 }
 
 } // namespace
