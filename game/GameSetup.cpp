@@ -87,6 +87,7 @@ void install(engine::Engine& engine) {
 
 std::string firstScene(engine::Engine& engine) {
     if (engine.scenes().findEntry(0)) return "0";
+    if (engine.scenes().findEntry(1)) return "1";
     if (engine.scenes().findEntry(std::string("EasyModelv1"))) return "EasyModelv1";
     return "play/win";
 }
