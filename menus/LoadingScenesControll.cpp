@@ -1,6 +1,7 @@
 #include "menus/LoadingScenesControll.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
 
 namespace game {
@@ -21,5 +22,16 @@ void LoadingScenesControll::update() {
 }
 
 void LoadingScenesControll::Next() { engine().scenes().loadScene(NextScenes); }
+
+void goToScene(engine::Engine& engine, const engine::Ref<LoadingScenesControll>& overlay, const std::string& name) {
+    LoadingScenesControll* loading = overlay.get();
+    if (!loading) {
+        engine.scenes().loadScene(name);
+        return;
+    }
+    loading->NextScenes = name;
+    loading->gameObject().setActive(true);
+    engine.time().setTimeScale(0.0f);
+}
 
 } // namespace game

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+class Engine;
 template <class T>
 class Fields;
-}
+} // namespace engine
 
 namespace game {
 
@@ -30,5 +32,9 @@ public:
     /// Bound to the skip button.
     void Next();
 };
+
+/// Goes to the scene named `name`: at once without an overlay; with one, through it: the overlay
+/// gets the name and shows (its wait starts), and the game's time stops meanwhile.
+void goToScene(engine::Engine& engine, const engine::Ref<LoadingScenesControll>& overlay, const std::string& name);
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "menus/AmbientSound.h"
 #include "menus/AudioControl.h"
 #include "menus/LevelBadge.h"
+#include "menus/LoadingIndicator.h"
 #include "menus/LoadingScenesControll.h"
 #include "menus/MenuNavigator.h"
 #include "menus/buttonStartGame.h"
@@ -40,6 +41,7 @@ void registerMenus() {
     engine::ComponentTypes::add<LevelBadge>("LevelBadge");
     engine::ComponentTypes::add<LoadingScenesControll>("LoadingScenesControll");
     engine::ComponentTypes::add<MenuNavigator>("MenuNavigator");
+    engine::ComponentTypes::add<LoadingIndicator>("LoadingIndicator");
     addScreen("MainMenu", "ui/layouts/menu.json");
 }
 

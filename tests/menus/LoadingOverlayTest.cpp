@@ -48,5 +48,24 @@ TEST_F(LoadingOverlay, AfterAskingItWaitsLongBeforeAskingAgainAndSkipLoadsAtOnce
     EXPECT_EQ(scene(), "lv0");
 }
 
+TEST_F(LoadingOverlay, GoingToASceneTakesTheOverlayWhenThereIsOne) {
+    load("play/win");
+    goToScene(engine, nullptr, "lv0");
+    frames(1);
+    EXPECT_EQ(scene(), "lv0") << "at once without an overlay";
+
+    load("play/win");
+    LoadingScenesControll& loading = overlay();
+    loading.NextScenes = "";
+    goToScene(engine, engine::refTo(&loading), "lv0");
+    EXPECT_TRUE(loading.gameObject().activeSelf());
+    EXPECT_EQ(loading.NextScenes, "lv0");
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    frames(280);
+    EXPECT_EQ(scene(), "play/win") << "the overlay's wait first";
+    frames(30);
+    EXPECT_EQ(scene(), "lv0");
+}
+
 } // namespace
 } // namespace game

@@ -32,6 +32,7 @@ TEST(MenuRulesTest, SavedProgressRevealsTheButtonsAfterEachWonLevelAndOpensTheNo
         {{{"saveScenceEasy", 39}}, {0, 18, false}},                  // the 18th: still locked
         {{{"saveScenceEasy", 40}}, {0, 19, true}},                   // the 19th opens the normal set
         {{{"saveScenceEasy", 50}}, {0, 29, true}},
+        {{{"saveScenceEasy", 60}}, {0, 29, true}},                   // beyond: no more than there are
         {{{"saveScence", 5}, {"saveScenceEasy", 45}}, {4, 24, true}},
     };
     engine::Log log;

@@ -239,6 +239,20 @@ def dot(on):
     return svg
 
 
+def spinner():
+    """The splash's loading ring, 96 x 96: two arcs, one fire and one ice, chasing each other."""
+    svg = Svg(96, 96)
+    c, r = 48, 36
+    svg.circle(c, c, r, fill="none", stroke=P.UI_INK, stroke_width=14, stroke_opacity=0.55)
+    for start, color, light in ((200, P.FIRE_ORANGE, P.FIRE_YELLOW), (20, P.ICE_BLUE, P.ICE_LIGHT)):
+        a0, a1 = math.radians(start), math.radians(start + 130)
+        d = (f"M{num(c + r * math.cos(a0))} {num(c + r * math.sin(a0))} "
+             f"A{r} {r} 0 0 1 {num(c + r * math.cos(a1))} {num(c + r * math.sin(a1))}")
+        svg.path(d, fill="none", stroke=color, stroke_width=9, stroke_linecap="round")
+        svg.circle(c + r * math.cos(a1), c + r * math.sin(a1), 6, fill=light)
+    return svg
+
+
 def focus_frame():
     """The frame drawn round the element that keys and controllers have selected, 160 x 160;
     stretched over the element with a margin."""
@@ -304,6 +318,7 @@ def build(out):
     dot(True).save(f"{out}/ui/menu/dot_on.svg")
     dot(False).save(f"{out}/ui/menu/dot_off.svg")
     focus_frame().save(f"{out}/ui/menu/focus.svg")
+    spinner().save(f"{out}/ui/menu/spinner.svg")
     won_badge().save(f"{out}/ui/menu/won.svg")
     music(True).save(f"{out}/ui/menu/music_on.svg")
     music(False).save(f"{out}/ui/menu/music_off.svg")
