@@ -7,6 +7,7 @@
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutBuilder.h"
 #include "level/InputManager.h"
 #include "menus/AudioControl.h"
 #include "menus/MenuRules.h"
@@ -137,8 +138,16 @@ TEST_F(MainMenu, PageArrowsStayInsideTheSet) {
     click("buttonPEasy");
     EXPECT_TRUE(shown("selectEasylv11to20"));
 
-    // Pages start again at the first each time the menu is entered.
-    enterMenu();
+    // Pages start again at the first each time the menu is entered, whatever the scene stored.
+    engine.scenes().registerScene("menuOnLastPages", [](engine::Scene& scene, const engine::SceneEntry&, std::string& error) {
+        engine::GameObject* root = engine::buildScreenLayoutFile(scene, "ui/layouts/menu.json", error);
+        if (!root) return false;
+        root->getComponent<buttonStartGame>()->index = 2;
+        root->getComponent<buttonStartGame>()->indexEasy = 3;
+        return true;
+    });
+    load("menuOnLastPages");
+    EXPECT_EQ(component<buttonStartGame>("MainMenu").index, 1);
     EXPECT_EQ(component<buttonStartGame>("MainMenu").indexEasy, 1);
 }
 
