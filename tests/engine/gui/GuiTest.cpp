@@ -179,23 +179,23 @@ TEST_F(GuiTest, APressOnAWindowIsTheGuisAloneUntilItLifts) {
     frames(2);
 
     // Over both: the GUI's button is clicked, the interface and the world see nothing, also
-    // while the finger drags off the window before it lifts.
+    // while the mouse drags off the window before it lifts.
     pointer_ = [](Input& input, int frame) {
-        if (frame == 2) input.pointerDown(7, {150, 150});
-        if (frame == 4) input.pointerMove(7, {60, 60});
-        if (frame == 5) input.pointerMove(7, {150, 150});
-        if (frame == 6) input.pointerUp(7, {150, 150});
+        if (frame == 2) input.pointerDown(Input::kMouseId, {150, 150});
+        if (frame == 4) input.pointerMove(Input::kMouseId, {60, 60});
+        if (frame == 5) input.pointerMove(Input::kMouseId, {150, 150});
+        if (frame == 6) input.pointerUp(Input::kMouseId, {150, 150});
     };
     frames(8);
     EXPECT_TRUE(guiClicked);
     EXPECT_EQ(buttonClicks, 0);
     EXPECT_EQ(watcher.downs + watcher.heldFrames + watcher.ups, 0);
 
-    // Beside the window the same button and the world hear the press as before.
+    // Beside the window the same button and the world hear the next press of the same mouse.
     frame_ = 0;
     pointer_ = [](Input& input, int frame) {
-        if (frame == 1) input.pointerDown(8, {60, 60});
-        if (frame == 2) input.pointerUp(8, {60, 60});
+        if (frame == 1) input.pointerDown(Input::kMouseId, {60, 60});
+        if (frame == 2) input.pointerUp(Input::kMouseId, {60, 60});
     };
     frames(3);
     EXPECT_EQ(buttonClicks, 1);
