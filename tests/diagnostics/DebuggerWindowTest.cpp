@@ -135,12 +135,12 @@ TEST_F(ConsoleTest, TheContentAreaFitsTheWholeLogMeasuredLineByLine) {
     DebuggerWindow& console = addConsole(false);
     frames(1);
     const GuiRect start = console.RectView;
-    // Enough lines to outgrow the scroll area, an empty one, a message of two lines and one long line.
+    // One long line, then enough lines to outgrow the scroll area, an empty one and a message of two lines.
+    const std::string wide(300, 'w');
+    engine.log().info(wide);
     for (int i = 0; i < 30; ++i) engine.log().info("line " + std::to_string(i));
     engine.log().info("");
     engine.log().info("two\nlines");
-    const std::string wide(300, 'w');
-    engine.log().info(wide);
     frames(1);
 
     // As the whole text measures at once, in the style it is drawn in (log lines do not wrap).
@@ -171,10 +171,17 @@ TEST_F(ConsoleTest, TheNewestConsoleIsTheOnlyReceiverAndAGoneOneHearsNothing) {
     EXPECT_EQ(first.Log, "");
     EXPECT_EQ(second.Log, "to the newest\n");
 
-    engine.scenes().activeScene().destroy(second.gameObject());
+    // The older one going leaves the newest the receiver.
+    engine.scenes().activeScene().destroy(first.gameObject());
+    frames(1);
+    engine.log().info("still heard");
+    EXPECT_EQ(second.Log, "to the newest\nstill heard\n");
+
+    DebuggerWindow& third = addConsole(false);
+    engine.scenes().activeScene().destroy(third.gameObject());
     frames(1);
     engine.log().info("after it went"); // must not reach the destroyed console
-    EXPECT_EQ(first.Log, "");
+    EXPECT_EQ(second.Log, "to the newest\nstill heard\n") << "replaced, it hears nothing more";
 }
 
 TEST_F(ConsoleTest, APressOnTheWindowDoesNotReachTheLevel) {
