@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,7 +27,8 @@ std::string slurp(const std::filesystem::path& file) {
 }
 
 TEST(GameStartTest, AFreshStartOpensTheMenuAndTheBackKeyQuitsWithThePreferencesSaved) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "emberfrost_fresh_start";
+    // Per process: other test runs on this machine use the same temporary folder.
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("emberfrost_fresh_start_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
     std::ofstream(dir / "quit.json") << R"({"frames": 600, "events": [

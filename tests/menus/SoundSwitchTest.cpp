@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <unistd.h>
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -28,7 +29,9 @@ class SoundSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const auto dir = std::filesystem::path(::testing::TempDir()) / "sound_switch" / info->name();
+        // Per process: other test runs on this machine use the same temporary folder.
+        const auto dir = std::filesystem::path(::testing::TempDir()) / ("sound_switch_" + std::to_string(getpid())) /
+                         info->name();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "sounds");
         testing::writeTone(dir / "sounds" / "tone.wav", 5.0);
