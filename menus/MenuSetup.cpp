@@ -12,6 +12,7 @@
 #include "menus/LoadingIndicator.h"
 #include "menus/LoadingScenesControll.h"
 #include "menus/MenuNavigator.h"
+#include "menus/NormalSetLock.h"
 #include "menus/buttonStartGame.h"
 #include "menus/buttongSoundControl.h"
 #include "menus/selectLevel.h"
@@ -39,6 +40,7 @@ void registerMenus() {
     engine::ComponentTypes::add<buttonStartGame>("buttonStartGame");
     engine::ComponentTypes::add<selectLevel>("selectLevel");
     engine::ComponentTypes::add<LevelBadge>("LevelBadge");
+    engine::ComponentTypes::add<NormalSetLock>("NormalSetLock");
     engine::ComponentTypes::add<LoadingScenesControll>("LoadingScenesControll");
     engine::ComponentTypes::add<MenuNavigator>("MenuNavigator");
     engine::ComponentTypes::add<LoadingIndicator>("LoadingIndicator");

@@ -56,6 +56,7 @@ TEST_F(MainMenu, AFirstRunOpensOnlyTheFirstLevelsAndTheNormalSetIsLocked) {
     EXPECT_FALSE(shownSelf("easy1Won"));
 
     click("btnPlay");
+    EXPECT_TRUE(shown("normalCardLock"));
     click("btnNormal");
     EXPECT_TRUE(shown("popOpenNor")) << "the locked message";
     EXPECT_TRUE(shown("popSLM")) << "over the mode choice";
@@ -96,6 +97,7 @@ TEST_F(MainMenu, TheNineteenthEasyWinOpensTheNormalSetForGood) {
     enterMenu();
     EXPECT_EQ(engine.prefs().getInt(kOpenNormalSet, -1), 1);
     click("btnPlay");
+    EXPECT_FALSE(shown("normalCardLock"));
     click("btnNormal");
     EXPECT_TRUE(shown("popNormal"));
     EXPECT_FALSE(shown("popSLM"));

@@ -274,6 +274,22 @@ def won_badge():
     return svg
 
 
+def lock_badge():
+    """The padlock on the normal card while that set is still closed, 80 x 80."""
+    svg = Svg(80, 80)
+    svg.circle(40, 42, 36, fill=P.UI_INK, fill_opacity=0.5)
+    svg.circle(40, 40, 36, fill=P.UI_INK)
+    svg.circle(40, 40, 32, fill=P.STONE_SHADOW, stroke=P.GOLD, stroke_width=3)
+    shackle = "M28 40 L28 31 A12 12 0 0 1 52 31 L52 40"
+    svg.path(shackle, fill="none", stroke=P.UI_INK, stroke_width=11, stroke_linecap="round")
+    svg.path(shackle, fill="none", stroke=P.METAL_LIGHT, stroke_width=5, stroke_linecap="round")
+    svg.rect(21, 38, 38, 28, rx=6, fill=P.UI_INK)
+    svg.rect(24, 41, 32, 22, rx=4, fill=svg.linear(0, 41, 0, 63, [(0, P.GOLD_LIGHT), (1, P.GOLD_DARK)]))
+    svg.circle(40, 50, 3.5, fill=P.UI_INK)
+    svg.rect(38.5, 50, 3, 8, rx=1, fill=P.UI_INK)
+    return svg
+
+
 def round_button(style, draw):
     svg = Svg(ui.B, ui.B)
     ui.disc(svg, style)
@@ -320,6 +336,7 @@ def build(out):
     focus_frame().save(f"{out}/ui/menu/focus.svg")
     spinner().save(f"{out}/ui/menu/spinner.svg")
     won_badge().save(f"{out}/ui/menu/won.svg")
+    lock_badge().save(f"{out}/ui/menu/lock.svg")
     music(True).save(f"{out}/ui/menu/music_on.svg")
     music(False).save(f"{out}/ui/menu/music_off.svg")
     more_levels().save(f"{out}/ui/menu/more.svg")
