@@ -22,6 +22,9 @@ public:
 
     void update() override;
     void onDisable() override;
+
+private:
+    bool pastFirstFrame_ = false;
 };
 
 } // namespace game
