@@ -136,6 +136,9 @@ TEST_F(SoundSwitchTest, TheFlagAndItsPictureOutliveTheSceneAndLeaveTheGlobalPaus
 
 TEST_F(SoundSwitchTest, AnAmbientGroupKeepsPlayingWhileSwitchedOnAndStopsWithItsScene) {
     ASSERT_TRUE(engine_->scenes().loadScene(std::string("hall")));
+    engine_->frame(); // the hall replaces the room at the end of this frame
+    engine_->frame();
+    EXPECT_EQ(audio().playingInGroup("wind"), 0) << "the scene's first frame is not held up by decoding";
     for (int i = 0; i < 4; ++i) engine_->frame();
     EXPECT_EQ(audio().playingInGroup("wind"), 1) << "once, not again while it plays";
     Mix_HaltChannel(-1); // as if the clip had run out
