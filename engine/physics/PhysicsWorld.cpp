@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/JointSet.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -81,8 +82,9 @@ public:
 } // namespace
 
 struct PhysicsWorld::Impl {
-    explicit Impl(Log& engineLog) : log(engineLog), world(b2Vec2(0.0f, -kGravity)) {
+    explicit Impl(Log& engineLog) : log(engineLog), joints(engineLog), world(b2Vec2(0.0f, -kGravity)) {
         world.SetContactListener(&contacts);
+        world.SetDestructionListener(&joints);
         // Bodies never sleep: a level has a handful of moving bodies, and it spares every
         // teleport, rebuilt shape and switched body a wake-up rule.
         world.SetAllowSleeping(false);
@@ -108,6 +110,7 @@ struct PhysicsWorld::Impl {
 
     Log& log;
     detail::ContactTracker contacts; // before the world, which points at it
+    detail::JointSet joints;         // the same
     b2World world;
     BodyRecord shared; // the static body at the origin for colliders that have not moved
     std::vector<std::unique_ptr<BodyRecord>> bodies;
@@ -374,6 +377,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float dt) {
     if (!(std::isfinite(dt) && dt > 0.0f)) return;
     impl_->syncTransforms();
+    impl_->joints.connect(impl_->world, impl_->shared.body);
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->writeBack();
     impl_->contacts.deliver();
@@ -477,6 +481,10 @@ void PhysicsWorld::addCollider(Collider& collider) {
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) { impl_->removeCollider(collider); }
+
+void PhysicsWorld::addJoint(Joint2D& joint) { impl_->joints.add(joint); }
+
+void PhysicsWorld::removeJoint(Joint2D& joint) { impl_->joints.remove(joint, impl_->world); }
 
 void PhysicsWorld::rebuildCollider(Collider& collider) {
     if (collider.record_) impl_->rebuild(*collider.record_);
