@@ -18,9 +18,7 @@ namespace {
 
 /// The growing object starts as a sliver in the middle and widens to the basin's width.
 constexpr float kStartScale = 0.05f;
-constexpr float kSheetThickness = 0.25f;
-constexpr float kSheetArtHeight = 0.5f;
-constexpr float kIceTopInArt = 2.0f / 64.0f; ///< the slab's top edge below the art's top
+constexpr float kIceTileHeight = 0.5f;
 
 /// The level piece of another class ("Water", "Snow") built as a part named `part` of `parent`.
 engine::GameObject* piece(engine::PrefabContext& context, const char* className, const char* part,
@@ -58,19 +56,14 @@ engine::GameObject* buildFreezingWater(engine::PrefabContext& context) {
     engine::GameObject* water = piece(context, "Water", "water", root);
     if (!water) return nullptr;
 
-    // The ice sheet: its top flush with the basin's rim, walked on as frozen water.
+    // The ice: it fills the basin, its top flush with the rim, and is walked on as frozen water.
     const glm::vec2 size = context.size;
-    const float rim = size.y * 0.5f;
     engine::GameObject& sheet = context.scene.createObject("ice", &root.transform());
     sheet.setTag("freeze");
-    sheet.transform().setLocalPosition({0.0f, rim - kSheetThickness * 0.5f, 0.0f});
-    sheet.addComponent<engine::BoxCollider2D>().setSize({size.x, kSheetThickness});
-    engine::GameObject& look = context.scene.createObject("look", &sheet.transform());
-    look.setTag("freeze");
-    look.transform().setLocalPosition({0.0f, kSheetThickness * 0.5f + kIceTopInArt - kSheetArtHeight * 0.5f, 0.0f});
-    auto& art = engine::addSprite(look, beamArt::kIceSheet, {size.x, kSheetArtHeight}, beamArt::kSheetOrder);
+    sheet.addComponent<engine::BoxCollider2D>().setSize(size);
+    auto& art = engine::addSprite(sheet, beamArt::kIceSheet, size, beamArt::kSheetOrder);
     art.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
-    art.tileSize = {1.0f, kSheetArtHeight};
+    art.tileSize = {1.0f, kIceTileHeight};
     startHidden(sheet);
 
     auto& freeze = water->addComponent<dongBang>();

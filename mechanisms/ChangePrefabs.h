@@ -3,7 +3,7 @@
 namespace game {
 
 /// Registers the prefabs of what beams change: "FreezingWater" (a water pool with dongBang and the
-/// ice sheet that grows over it) and "MeltingSnow" (a basin of snow with tanBang and the water
+/// ice that grows to fill its basin) and "MeltingSnow" (a basin of snow with tanBang and the water
 /// that grows in its place). Both are drawn as a rectangle filling a basin of the terrain, as the
 /// pools are. docs/mechanisms.md has their properties.
 void registerChangePrefabs();
