@@ -111,7 +111,9 @@ std::vector<Mirror> mirrorsOf(const engine::Scene& scene) {
             parts.clear();
             collider->worldShape(parts);
             for (const engine::ShapePart& part : parts) {
-                reach = std::max(reach, glm::distance(part.center, centre) + part.radius);
+                if (part.kind == engine::ShapePart::Kind::Circle) {
+                    reach = std::max(reach, glm::distance(part.center, centre) + part.radius);
+                }
                 for (glm::vec2 p : part.points) reach = std::max(reach, glm::distance(p, centre));
             }
         }

@@ -153,7 +153,7 @@ def beam_chain():
     p = Play(26, 11)
     g = p.ground
     p.characters(2.5, 3.5)
-    beam_y = g + 0.9
+    beam_y = g + 0.6  # through a character's body
     p.thing("mirror", "Mirror", 14.0, beam_y + 0.3, 0.25, 1.0)
     p.thing("chain", "Gate", 10.0, 7.5, 0.5, 2.0, props=[prop("tag", "string", "xich")])
     door, off, on = gate(p, "gate", 21.5, g + 1.25, g + 4.0)
@@ -173,7 +173,7 @@ def freeze():
     melts the basin of snow that blocks the ice character's."""
     p = Play(26, 11, ground=2.0)
     g = p.ground
-    p.characters(2.5, 3.5)
+    p.characters(3.5, 2.5)  # the fire character goes first
     p.carve(7.0, 11.0, 1.0)
     p.carve(15.0, 19.0, 1.0)
     p.thing("pool", "FreezingWater", 9.0, g - 0.5, 4.0, 1.0)
@@ -192,7 +192,7 @@ def lever_gate():
     and raises the gate before the doors."""
     p = Play(22, 11)
     g = p.ground
-    p.characters(9.5, 10.5)
+    p.characters(10.5, 9.5)  # the ice character, who has the controls first, nearer the lever
     door, off, on = gate(p, "gate", 15.0, g + 1.25, g + 3.9)
     p.standing("lever", "Lever", 7.0, 1.0, 1.0, props=[ref("Rope", door), ref("pos1", off), ref("pos2", on)])
     p.doors(18.0, 19.5)
@@ -206,7 +206,7 @@ def lever_mirrors():
     tagged "xich") that lifts the right gate; the second mirror turns over."""
     p = Play(26, 11)
     g = p.ground
-    p.characters(9.5, 10.5)
+    p.characters(10.5, 9.5)  # the ice character, who has the controls first, nearer the lever
     beam_y = 7.2
     mirror = p.thing("mirrorA", "Mirror", 12.0, beam_y - 0.4, 0.25, 1.0, rotation=-90)
     mirror_b = p.thing("mirrorB", "Mirror", 14.0, 9.0, 0.25, 1.0, rotation=-90)
