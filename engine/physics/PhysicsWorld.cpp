@@ -24,6 +24,7 @@ using detail::ColliderRecord;
 namespace {
 
 constexpr int kVelocityIterations = 8;
+constexpr float kNearReach = 32.0f; ///< how far a ray query looks first, metres
 constexpr int kPositionIterations = 3;
 
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
@@ -401,8 +402,13 @@ RaycastHit2D PhysicsWorld::raycast(glm::vec2 origin, glm::vec2 direction) {
     impl_->world.QueryAABB(&inside, box);
     if (inside.found) return hitOn(inside.found, origin, -dir, 0.0f);
 
+    // Most rays meet something close by. Box2D walks every tree node that the whole segment
+    // crosses until a hit shortens it, so a short cast first keeps the walk local; only a ray
+    // that meets nothing near goes on to the far end (the nearer hit, if any, is the first).
     NearestRay ray;
-    impl_->world.RayCast(&ray, from, toB2(origin + dir * kRayLength));
+    const glm::vec2 near = origin + dir * std::min(kNearReach, kRayLength);
+    impl_->world.RayCast(&ray, from, toB2(near));
+    if (!ray.found) impl_->world.RayCast(&ray, toB2(near), toB2(origin + dir * kRayLength));
     if (!ray.found) return {};
     glm::vec2 point = toGlm(ray.point);
     glm::vec2 normal = toGlm(ray.normal);
