@@ -39,7 +39,7 @@ constexpr float kBlockSize = 0.875f;
 constexpr float kRailHeight = 0.25f;
 constexpr float kTrackTop = 0.203f; ///< the rail art's iron top, above the floor
 constexpr float kRailEndWidth = 0.25f;
-constexpr float kRailFriction = 3.0f; ///< N: the block stays where it is left
+constexpr float kRailFriction = 8.0f; ///< N: a shoved block soon stops; a pushing character is not held back
 
 engine::GameObject* buildLever(engine::PrefabContext& context) {
     engine::Scene& scene = context.scene;

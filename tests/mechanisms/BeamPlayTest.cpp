@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "level/InputManager.h"
 #include "mechanisms/TiaController.h"
@@ -43,10 +44,13 @@ TEST_F(BeamPlay, ABeamThatReachedItsTargetByFourLegsKeepsMoveWhenAMirrorTurnsAwa
     EXPECT_TRUE(beam.legs.move) << "ending after the third leg leaves move as it was";
     EXPECT_NEAR(y("gate"), y("gateOpen"), 1e-4f);
 
-    // The block stays where it was pushed.
+    // The block stays where it was pushed, and a shove soon dies out on the rail.
     const float at = object("block").transform().localPosition().x;
     frames(120);
     EXPECT_NEAR(object("block").transform().localPosition().x, at, 0.01f);
+    component<engine::Rigidbody2D>("block").setVelocity({-2.0f, 0.0f});
+    frames(60);
+    EXPECT_GT(object("block").transform().localPosition().x, at - 0.5f);
 
     // Only a first leg ending elsewhere sends the gate back: the box taken out of the beam.
     engine.scenes().activeScene().destroy(object("box"));

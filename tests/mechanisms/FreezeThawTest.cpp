@@ -139,14 +139,22 @@ TEST_F(ChangeWorld, FalseHaltsAChangeWhereItStandsAndTrueResumesIt) {
     }
 }
 
-TEST_F(ChangeWorld, AChangeStartingAtItsMaximumEndsInItsFirstFrame) {
-    piece("watter", 1.5f);
-    bool* flag = kTwins[0].attach(*changing, *grown, 1.0f);
-    engine.frame();
-    *flag = true;
-    engine.frame();
-    EXPECT_EQ(grown->transform().localScale().x, 1.0f);
-    EXPECT_FALSE(changing->activeSelf());
+TEST_F(ChangeWorld, AChangeThatReachesItsMaximumEndsInThatFrame) {
+    struct Case {
+        float start, max;
+    } cases[] = {{1.5f, 1.0f}, {0.5f, 0.52f}}; // already past it; exactly at it after one step
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        for (const auto& o : scene.objects()) scene.destroy(*o);
+        engine.frame();
+        piece("watter", c.start);
+        bool* flag = kTwins[0].attach(*changing, *grown, c.max);
+        engine.frame();
+        *flag = true;
+        engine.frame();
+        EXPECT_EQ(grown->transform().localScale().x, c.max);
+        EXPECT_FALSE(changing->activeSelf());
+    }
 }
 
 TEST_F(ChangeWorld, FrozenWaterLeavesTheBeamToWhatLiesBehindAndTheWrongBeamChangesNothing) {
@@ -191,6 +199,12 @@ TEST_F(FrozenPool, TheColdBeamFreezesThePoolAndTheFireCharacterWalksAcross) {
     frames(30);
     EXPECT_TRUE(FireController::canMove) << "alive on the far side";
     EXPECT_GT(position("fire").y, 1.9f) << "on the ground, not sunk into the basin";
+
+    // The beams look their sort: the freezing one cold blue, the melting one warm.
+    const glm::vec4 cold = component<engine::LineRenderer>("coldBeam").glowColor;
+    const glm::vec4 hot = component<engine::LineRenderer>("hotBeam").glowColor;
+    EXPECT_GT(cold.b, cold.r);
+    EXPECT_GT(hot.r, hot.b);
 }
 
 } // namespace

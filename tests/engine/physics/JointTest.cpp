@@ -116,6 +116,7 @@ TEST_F(JointTest, ASliderKeepsItsBodyOnTheRailBetweenItsLimits) {
     EXPECT_NEAR(rail.translation(), 3.0f, 0.01f) << "it slid down to the upper end";
     const glm::vec2 offset = position2(rb.gameObject()) - glm::vec2(0.0f, 5.0f);
     EXPECT_NEAR(offset.x * along.y - offset.y * along.x, 0.0f, 0.01f) << "on the rail's line";
+    EXPECT_NEAR(glm::dot(offset, along), 3.0f, 0.01f) << "its origin, 3 m along from the rail's";
     EXPECT_NEAR(turnOf(rb.gameObject()), 0.0f, 0.01f) << "it keeps its turn";
 }
 
