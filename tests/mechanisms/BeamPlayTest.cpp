@@ -48,9 +48,14 @@ TEST_F(BeamPlay, ABeamThatReachedItsTargetByFourLegsKeepsMoveWhenAMirrorTurnsAwa
     const float at = object("block").transform().localPosition().x;
     frames(120);
     EXPECT_NEAR(object("block").transform().localPosition().x, at, 0.01f);
+    hold("btnA"); // the ice character steps back out of the way
+    frames(40);
+    lift("btnA");
+    frames(2);
     component<engine::Rigidbody2D>("block").setVelocity({-2.0f, 0.0f});
     frames(60);
     EXPECT_GT(object("block").transform().localPosition().x, at - 0.5f);
+    EXPECT_LT(object("block").transform().localPosition().x, at - 0.05f) << "it did slide";
 
     // Only a first leg ending elsewhere sends the gate back: the box taken out of the beam.
     engine.scenes().activeScene().destroy(object("box"));

@@ -201,10 +201,15 @@ TEST_F(FrozenPool, TheColdBeamFreezesThePoolAndTheFireCharacterWalksAcross) {
     EXPECT_GT(position("fire").y, 1.9f) << "on the ground, not sunk into the basin";
 
     // The beams look their sort: the freezing one cold blue, the melting one warm.
-    const glm::vec4 cold = component<engine::LineRenderer>("coldBeam").glowColor;
-    const glm::vec4 hot = component<engine::LineRenderer>("hotBeam").glowColor;
-    EXPECT_GT(cold.b, cold.r);
-    EXPECT_GT(hot.r, hot.b);
+    for (const bool glow : {true, false}) {
+        SCOPED_TRACE(glow ? "glow" : "core");
+        auto look = [&](const char* beam) {
+            const auto& line = component<engine::LineRenderer>(beam);
+            return glow ? line.glowColor : line.startColor;
+        };
+        EXPECT_GT(look("coldBeam").b, look("coldBeam").r);
+        EXPECT_GT(look("hotBeam").r, look("hotBeam").b);
+    }
 }
 
 } // namespace
