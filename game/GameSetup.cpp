@@ -19,6 +19,7 @@
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
 #include "level/pieces/Pieces.h"
+#include "mechanisms/BeamPrefabs.h"
 #include "menus/MenuSetup.h"
 
 namespace game {
@@ -79,6 +80,7 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    installBeamMechanisms(engine);
     registerDiagnostics();
     registerMenus();
     exposeState(engine);
