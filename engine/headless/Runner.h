@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,8 +25,36 @@ struct RunResult {
     long frames = 0;     ///< frames run
 };
 
-/// Loads the script's scene (a build index or a name) and runs it frame by frame, feeding the
-/// script's events at their frames, until the frame limit or the stop condition.
+class EventFeeder;
+
+/// A script played one frame at a time, for loops that hand out frames themselves (the browser's):
+/// construction loads the script's scene (a build index or a name) and checks its stop condition;
+/// each step runs one frame of exactly 1/60 s, feeding the script's events at their frames, until
+/// the frame limit or the stop condition. The player feeds the engine's input while it lives.
+class ScriptPlayer {
+public:
+    ScriptPlayer(Engine& engine, const Script& script);
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+    ~ScriptPlayer();
+
+    /// Runs the next frame; false once the run is over (then result() holds how it ended).
+    bool step();
+    bool finished() const { return finished_; }
+    const RunResult& result() const { return result_; }
+
+private:
+    void finish(int exitCode, std::string message);
+
+    Engine& engine_;
+    const Script& script_;
+    std::unique_ptr<EventFeeder> feeder_;
+    RunResult result_;
+    long limit_ = 0;
+    bool finished_ = false;
+};
+
+/// Plays the whole script at once (ScriptPlayer) and says how it ended.
 RunResult runScript(Engine& engine, const Script& script);
 
 /// The state of the run as JSON: frame, scene, time scale, game time, every object, the
