@@ -7,8 +7,9 @@
 class FramePacer {
 public:
     static constexpr double kFrameMs = 1000.0 / 60.0;
-    /// A frame that arrives this early is still taken: display frames jitter by a millisecond or two.
-    static constexpr double kSlackMs = 2.0;
+    /// A frame that arrives this early is still taken: display frames jitter by a millisecond or
+    /// two either way. Under half of a 120 Hz frame, so that such a display still skips every other.
+    static constexpr double kSlackMs = 4.0;
 
     /// True when the frame arriving at `nowMs` should run the game.
     bool due(double nowMs) {

@@ -2,7 +2,9 @@
 # (web/page/). Built by tools/web/build.sh into build/web/.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.cpp)
 add_executable(emberfrost_web ${WEB_SOURCES})
-set_target_properties(emberfrost_web PROPERTIES OUTPUT_NAME emberfrost SUFFIX .js)
+set(EMBERFROST_WEB_OUTPUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "where the page is written")
+set_target_properties(emberfrost_web PROPERTIES OUTPUT_NAME emberfrost SUFFIX .js
+  RUNTIME_OUTPUT_DIRECTORY ${EMBERFROST_WEB_OUTPUT})
 target_compile_options(emberfrost_web PRIVATE ${EMBERFROST_WARNINGS})
 target_link_libraries(emberfrost_web PRIVATE game)
 

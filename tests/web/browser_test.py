@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""The browser build, played in headless Chromium: the page plays the recorded win of the first
+easy level (the script in its address, 1/60 s per frame), shows the level, stores the progress
+on the browser's storage and still has it after a reload.
+
+    python3 tests/web/browser_test.py [build/web]
+
+Writes the screenshot to build/web-test/level.png. Exit code 0 when every check passed.
+"""
+import json
+import os
+import sys
+import threading
+import urllib.parse
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "web"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+
+import browser  # noqa: E402
+import png_check  # noqa: E402
+import serve  # noqa: E402
+
+REPLAY = os.path.join(ROOT, "tests", "replays", "EasyModelv1.json")
+SPEED = 8  # game frames per browser frame: the run stays 1/60 s per frame, only sooner over
+TIMEOUT = 120
+# The page's title once a script has ended ("Emberfrost: win after 1234 frames", ...).
+ENDED = "document.title.startsWith('Emberfrost: ') ? document.title : ''"
+
+
+def address(port, script):
+    text = json.dumps(script, separators=(",", ":"))
+    return f"http://127.0.0.1:{port}/index.html?speed={SPEED}&script={urllib.parse.quote(text)}"
+
+
+def prefs_reported(console):
+    """The preferences the page reported when its script ended."""
+    for line in reversed(console):
+        if line.startswith("emberfrost: prefs "):
+            return json.loads(line[len("emberfrost: prefs "):])
+    return None
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "web")
+    out = os.path.join(ROOT, "build", "web-test")
+    os.makedirs(out, exist_ok=True)
+    with open(REPLAY, encoding="utf-8") as f:
+        replay = json.load(f)
+    server = serve.start(folder)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    port = server.server_address[1]
+    failures, passed = [], []
+
+    def check(ok, what):
+        print(("ok   " if ok else "FAIL ") + what, flush=True)
+        (passed if ok else failures).append(what)
+
+    try:
+        with browser.Browser() as page:
+            page.open(address(port, replay))
+            title = page.wait_for(ENDED, TIMEOUT)
+            check(title.startswith("Emberfrost: win after "), f"the recorded win plays in the page ({title})")
+            shot = page.screenshot()
+            with open(os.path.join(out, "level.png"), "wb") as f:
+                f.write(shot)
+            check(png_check.drawn(shot), "the screenshot shows a drawn level, not a blank page")
+            won = prefs_reported(page.console) or {}
+            check("saveScenceEasy" in won, f"the win is saved ({won})")
+            # Let the write-back to the browser's storage finish, as a player's page would.
+            page.wait_for("!emberfrostStorage.running", 30)
+
+            page.console.clear()
+            page.open(address(port, {"scene": replay["scene"], "frames": 2}))
+            title = page.wait_for(ENDED, TIMEOUT)
+            kept = prefs_reported(page.console) or {}
+            check(kept.get("saveScenceEasy") == won.get("saveScenceEasy") and "saveScenceEasy" in kept,
+                  f"the won level is still saved after a reload ({kept})")
+            errors = [line for line in page.console if line.startswith("E ")]
+            check(not errors, f"no errors in the log ({errors[:3]})")
+    except browser.BrowserError as e:
+        check(False, f"the page ran: {e}")
+    finally:
+        server.shutdown()
+    print(f"{len(passed)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
