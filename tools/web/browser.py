@@ -119,8 +119,11 @@ class Browser:
         return self._call(method, timeout=timeout, session=self._session, **params)
 
     # --- what the tests use ----------------------------------------------------------------------
-    def open(self, url):
+    def open(self, url, timeout=30):
+        """Navigates to `url` and returns once its document has replaced the one before."""
+        self.evaluate("window.__leaving = true")
         self.call("Page.navigate", url=url)
+        self.wait_for("!window.__leaving && document.readyState !== 'loading'", timeout)
 
     def evaluate(self, expression):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
