@@ -20,7 +20,7 @@ fi
 # The browser build: compiled (its libraries come from the cache after the first time) and
 # played in headless Chromium, which wins the first easy level and reloads the page.
 bash tools/web/build.sh
-python3 tests/web/browser_test.py build/web
+ctest --test-dir build/web-build --output-on-failure
 
 # Memory and undefined-behaviour faults that a passing run can hide. Leak checks are left out:
 # they need ptrace, which some machines refuse.

@@ -80,7 +80,9 @@ private:
         }
         script_ = std::move(*script);
         player_ = std::make_unique<engine::ScriptPlayer>(engine_, *script_);
-        return true;
+        if (!player_->finished()) return true;
+        reportScript(); // it could not start: an unknown scene or stop condition
+        return false;
     }
 
     void reportScript() {

@@ -35,3 +35,7 @@ add_custom_command(TARGET emberfrost_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page}/index.html ${page}/page.css ${page}/page.js
           ${CMAKE_SOURCE_DIR}/assets/ui/title.svg ${CMAKE_SOURCE_DIR}/assets/fonts/Comfortaa-Bold.ttf
           $<TARGET_FILE_DIR:emberfrost_web>)
+
+# The page played in headless Chromium (tests/web/browser_test.py), after the build.
+enable_testing()
+add_test(NAME web.browser COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/browser_test.py ${EMBERFROST_WEB_OUTPUT})

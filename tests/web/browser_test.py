@@ -79,6 +79,18 @@ def main():
                   f"the won level is still saved after a reload ({kept})")
             errors = [line for line in page.console if line.startswith("E ")]
             check(not errors, f"no errors in the log ({errors[:3]})")
+
+            # Two saves in a row, the second while the first is still being written back: the
+            # stored copy must end with the second.
+            page.evaluate("FS.writeFile('/data/probe', 'first'); emberfrostStorage.sync();"
+                          "FS.writeFile('/data/probe', 'second'); emberfrostStorage.sync();")
+            page.wait_for("!emberfrostStorage.running", 30)
+            page.open(address(port, {"scene": "no such scene"}))
+            title = page.wait_for(ENDED, TIMEOUT)
+            check(title == "Emberfrost: script failed: unknown or broken scene 'no such scene'",
+                  f"a script that cannot run says so ({title})")
+            stored = page.evaluate("FS.readFile('/data/probe', {encoding: 'utf8'})")
+            check(stored == "second", f"a save made during a write-back is stored too ({stored})")
     except browser.BrowserError as e:
         check(False, f"the page ran: {e}")
     finally:
