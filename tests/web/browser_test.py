@@ -72,25 +72,34 @@ def main():
             page.wait_for("!emberfrostStorage.running", 30)
 
             page.console.clear()
-            page.open(address(port, {"scene": replay["scene"], "frames": 2}))
+            page.open(address(port, {"frames": 2})) # no scene: the game's first one
             title = page.wait_for(ENDED, TIMEOUT)
             kept = prefs_reported(page.console) or {}
             check(kept.get("saveScenceEasy") == won.get("saveScenceEasy") and "saveScenceEasy" in kept,
                   f"the won level is still saved after a reload ({kept})")
+            check(any(line.startswith("I scene loaded: ") for line in page.console),
+                  "a script without a scene plays in the game's first scene")
             errors = [line for line in page.console if line.startswith("E ")]
             check(not errors, f"no errors in the log ({errors[:3]})")
 
-            # Two saves in a row, the second while the first is still being written back: the
-            # stored copy must end with the second.
-            page.evaluate("FS.writeFile('/data/probe', 'first'); emberfrostStorage.sync();"
-                          "FS.writeFile('/data/probe', 'second'); emberfrostStorage.sync();")
+            # Saves while a write-back runs: one more write-back follows it (however many saves
+            # came), and the stored copy ends with the last. The real write-back runs; the page
+            # only counts the calls.
+            page.evaluate("window.writeBacks = 0; var realSync = FS.syncfs;"
+                          "FS.syncfs = function (populate, done) { if (!populate) writeBacks++;"
+                          " return realSync.call(FS, populate, done); };"
+                          "FS.writeFile('/data/probe', 'first'); emberfrostStorage.sync();"
+                          "FS.writeFile('/data/probe', 'second'); emberfrostStorage.sync();"
+                          "FS.writeFile('/data/probe', 'third'); emberfrostStorage.sync();")
             page.wait_for("!emberfrostStorage.running", 30)
+            write_backs = page.evaluate("writeBacks")
+            check(write_backs == 2, f"saves during a write-back are written back once after it ({write_backs})")
             page.open(address(port, {"scene": "no such scene"}))
             title = page.wait_for(ENDED, TIMEOUT)
             check(title == "Emberfrost: script failed: unknown or broken scene 'no such scene'",
                   f"a script that cannot run says so ({title})")
             stored = page.evaluate("FS.readFile('/data/probe', {encoding: 'utf8'})")
-            check(stored == "second", f"a save made during a write-back is stored too ({stored})")
+            check(stored == "third", f"the last save is the one stored ({stored})")
     except browser.BrowserError as e:
         check(False, f"the page ran: {e}")
     finally:
