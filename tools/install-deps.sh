@@ -10,9 +10,10 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
-  # the browser build (tools/web/): the compiler, the tools that fetch and unpack Debian's source
-  # packages of its libraries, the build tool, and the browser its test plays in
-  emscripten dpkg-dev ninja-build chromium python3
+  appstream desktop-file-utils dpkg-dev
+  # the browser build (tools/web/): the compiler, the build tool and the browser its test plays
+  # in (dpkg-dev above also unpacks the source packages of its libraries)
+  emscripten ninja-build chromium python3
 )
 
 missing=()

@@ -20,7 +20,8 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
 # Exceptions are caught where outside data is parsed (scene files, scripts, settings). SDL is
 # ours (not emscripten's built-in SDL 1 emulation, whose headers would shadow it). The old
 # coroutine header warns at every co_await that it is old; web/compat/coroutine is the answer.
-add_compile_options(-fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine)
+# The desktop's warning list names some options only GCC knows.
+add_compile_options(-fexceptions -sUSE_SDL=0 -Wno-deprecated-experimental-coroutine -Wno-unknown-warning-option)
 add_link_options(-fexceptions -sUSE_SDL=0)
 
 set(EMBERFROST_WEB_HEADERS "/usr/include" CACHE PATH "where the header-only Debian packages live")

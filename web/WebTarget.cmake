@@ -34,7 +34,9 @@ set_property(TARGET emberfrost_web APPEND PROPERTY LINK_DEPENDS ${page}/storage.
 add_custom_command(TARGET emberfrost_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page}/index.html ${page}/page.css ${page}/page.js
           ${CMAKE_SOURCE_DIR}/assets/ui/title.svg ${CMAKE_SOURCE_DIR}/assets/fonts/Comfortaa-Bold.ttf
-          $<TARGET_FILE_DIR:emberfrost_web>)
+          $<TARGET_FILE_DIR:emberfrost_web>
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/icons/emberfrost.svg
+          $<TARGET_FILE_DIR:emberfrost_web>/icon.svg)
 
 # The page played in headless Chromium (tests/web/browser_test.py), after the build.
 enable_testing()

@@ -179,7 +179,7 @@ void ScriptPlayer::finish(int exitCode, std::string message) {
     engine_.setInputFeeder(nullptr);
 }
 
-bool ScriptPlayer::step() {
+bool ScriptPlayer::step(const FrameObserver& afterFrame) {
     if (finished_) return false;
     if (result_.frames >= limit_ || engine_.quitRequested()) {
         if (script_.stopWhen) {
@@ -191,6 +191,7 @@ bool ScriptPlayer::step() {
         return false;
     }
     engine_.frame(Time::kHeadlessDelta);
+    if (afterFrame) afterFrame(result_.frames);
     ++result_.frames;
     if (!feeder_->error().empty()) {
         finish(kRunBadInput, feeder_->error());
@@ -203,11 +204,30 @@ bool ScriptPlayer::step() {
     return true;
 }
 
-RunResult runScript(Engine& engine, const Script& script) {
+RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
     ScriptPlayer player(engine, script);
-    while (player.step()) {
+    while (player.step(afterFrame)) {
     }
     return player.result();
+}
+
+nlohmann::json traceFrame(Engine& engine, long frame, const std::vector<std::string>& objects) {
+    using nlohmann::json;
+    json traced = json::object();
+    for (const std::string& name : objects) {
+        const GameObject* o = engine.find(name);
+        if (!o) {
+            traced[name] = nullptr;
+            continue;
+        }
+        const glm::vec3 p = o->transform().position();
+        const Transform* parent = o->transform().parent();
+        traced[name] = {{"position", {p.x, p.y}},
+                        {"active", o->activeInHierarchy()},
+                        {"parent", parent ? json(parent->gameObject().name()) : json(nullptr)},
+                        {"fields", fieldsToJson(*o)}};
+    }
+    return withValidText({{"frame", frame}, {"objects", std::move(traced)}, {"state", engine.state().snapshot()}});
 }
 
 nlohmann::json dumpState(Engine& engine) {
