@@ -10,11 +10,15 @@
 #include <string>
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
+#include "engine/render/Letterbox.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
 #include "web/FramePacer.h"
 #include "web/Page.h"
@@ -118,6 +122,35 @@ void browserFrame(void* arg) { static_cast<WebGame*>(arg)->frame(); }
 /// flushes on quit: a page may be closed from there without another word.
 extern "C" EMSCRIPTEN_KEEPALIVE void emberfrost_save() {
     if (theGame) theGame->engine().prefs().flush();
+}
+
+/// The state dump of the headless runs (docs/headless.md), for tests and debugging from the page:
+/// `JSON.parse(Module.ccall('emberfrost_state', 'string', [], []))`.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* emberfrost_state() {
+    static std::string text;
+    text = theGame ? engine::dumpState(theGame->engine()).dump() : "null";
+    return text.c_str();
+}
+
+/// Where on the page (CSS pixels) the interface element `name` is drawn, as JSON [x, y], or null:
+/// a test presses it there with real mouse or touch events.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* emberfrost_page_point(const char* name) {
+    static std::string text;
+    text = "null";
+    if (!theGame) return text.c_str();
+    engine::Engine& engine = theGame->engine();
+    const engine::GameObject* object = engine.find(name);
+    const auto logical = object ? engine.ui().screenCenterOf(*object) : std::nullopt;
+    if (!logical) return text.c_str();
+    engine::Graphics& graphics = engine.graphics();
+    const glm::vec2 output = glm::vec2(graphics.outputSize());
+    const glm::vec2 onOutput = engine::fitLetterbox(output, glm::vec2(graphics.logicalSize())).toOutput(*logical);
+    double width = 0.0;
+    double height = 0.0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    const glm::vec2 page = onOutput * glm::vec2(static_cast<float>(width), static_cast<float>(height)) / output;
+    text = nlohmann::json::array({page.x, page.y}).dump();
+    return text.c_str();
 }
 
 int main() {

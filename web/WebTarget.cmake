@@ -25,6 +25,7 @@ target_link_options(emberfrost_web PRIVATE
   -sINITIAL_MEMORY=64MB
   -sDISABLE_EXCEPTION_CATCHING=0
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\"]"
+  -sEXPORTED_RUNTIME_METHODS=ccall
   # The runtime functions SDL's audio calls from its inline JavaScript: the one that resumes
   # the browser's audio context on the first tap or key, and the one that runs its callback.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-functions.txt")

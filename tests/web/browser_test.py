@@ -42,6 +42,51 @@ def prefs_reported(console):
     return None
 
 
+def characters_x(page):
+    """The world x of the two characters, from the page's state dump."""
+    state = json.loads(page.evaluate("Module.ccall('emberfrost_state', 'string', [], [])"))
+    return {o["tag"]: o["position"][0] for o in state["objects"] if o["tag"] in ("Player", "PlayerIce")}
+
+
+def moved(page, act, seconds=0.3):
+    """How far the character with the controls walks while `act(down)` holds an input."""
+    before = characters_x(page)
+    act(True)
+    page.pump(seconds)
+    act(False)
+    page.pump(0.1)
+    after = characters_x(page)
+    return max((after[tag] - before[tag] for tag in before), key=abs)
+
+
+def check_input(page, check):
+    """Real browser input, through SDL and the engine: a key, a mouse press and a finger on the
+    walk buttons each walk the character with the controls."""
+    def key(down):
+        page.call("Input.dispatchKeyEvent", type="keyDown" if down else "keyUp", key="ArrowRight",
+                  code="ArrowRight", windowsVirtualKeyCode=39, nativeVirtualKeyCode=39)
+
+    def button(name):
+        point = json.loads(page.evaluate(f"Module.ccall('emberfrost_page_point', 'string', ['string'], ['{name}'])"))
+        if not point:
+            raise browser.BrowserError(f"no interface element {name} on the page")
+        return point
+
+    left, right = button("btnA"), button("btnD")
+
+    def mouse(down):
+        page.call("Input.dispatchMouseEvent", type="mousePressed" if down else "mouseReleased",
+                  x=left[0], y=left[1], button="left", clickCount=1)
+
+    def finger(down):
+        page.call("Input.dispatchTouchEvent", type="touchStart" if down else "touchEnd",
+                  touchPoints=[{"x": right[0], "y": right[1]}] if down else [])
+
+    check(moved(page, key) > 0.05, "the right arrow key walks right")
+    check(moved(page, mouse) < -0.05, "a mouse press on the left button walks left")
+    check(moved(page, finger) > 0.05, "a finger on the right button walks right")
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "web")
     out = os.path.join(ROOT, "build", "web-test")
@@ -58,7 +103,8 @@ def main():
         (passed if ok else failures).append(what)
 
     try:
-        with browser.Browser() as page:
+        # 16:10, so that the 16:9 game sits between bars and the page's coordinates are not the game's.
+        with browser.Browser(width=1024, height=640) as page:
             page.open(address(port, replay))
             title = page.wait_for(ENDED, TIMEOUT)
             check(title.startswith("Emberfrost: win after "), f"the recorded win plays in the page ({title})")
@@ -81,6 +127,7 @@ def main():
                   "a script without a scene plays in the game's first scene")
             errors = [line for line in page.console if line.startswith("E ")]
             check(not errors, f"no errors in the log ({errors[:3]})")
+            check_input(page, check)
 
             # Saves while a write-back runs: one more write-back follows it (however many saves
             # came), and the stored copy ends with the last. The real write-back runs; the page

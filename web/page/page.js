@@ -41,6 +41,10 @@
       canvas.focus();
     },
     printErr: function (text) { console.warn(text); },
+    // A download that failed or a browser without WebAssembly: say so instead of loading forever.
+    onAbort: function (what) {
+      status.textContent = 'The game could not start (' + what + '). Reload the page to try again.';
+    },
   };
 
   window.addEventListener('error', function (e) {
