@@ -32,12 +32,19 @@ target_link_options(emberfrost_web PRIVATE
 set_property(TARGET emberfrost_web APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${page}/library-functions.txt)
 
 # The page's own files beside the program, and what it shows before the data is in.
-add_custom_command(TARGET emberfrost_web POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page}/index.html ${page}/page.css ${page}/page.js
-          ${CMAKE_SOURCE_DIR}/assets/ui/title.svg ${CMAKE_SOURCE_DIR}/assets/fonts/Comfortaa-Bold.ttf
-          $<TARGET_FILE_DIR:emberfrost_web>
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/assets/icons/emberfrost.svg
-          $<TARGET_FILE_DIR:emberfrost_web>/icon.svg)
+set(page_files ${page}/index.html ${page}/page.css ${page}/page.js ${CMAKE_SOURCE_DIR}/assets/ui/title.svg
+  ${CMAKE_SOURCE_DIR}/assets/fonts/Comfortaa-Bold.ttf)
+set(page_copies)
+file(MAKE_DIRECTORY ${EMBERFROST_WEB_OUTPUT})
+foreach(file ${page_files})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${EMBERFROST_WEB_OUTPUT}/${name} DEPENDS ${file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${file} ${EMBERFROST_WEB_OUTPUT}/${name})
+  list(APPEND page_copies ${EMBERFROST_WEB_OUTPUT}/${name})
+endforeach()
+add_custom_command(OUTPUT ${EMBERFROST_WEB_OUTPUT}/icon.svg DEPENDS ${CMAKE_SOURCE_DIR}/assets/icons/emberfrost.svg
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/icons/emberfrost.svg ${EMBERFROST_WEB_OUTPUT}/icon.svg)
+add_custom_target(emberfrost_web_page ALL DEPENDS ${page_copies} ${EMBERFROST_WEB_OUTPUT}/icon.svg)
 
 # The page played in headless Chromium (tests/web/browser_test.py), after the build.
 enable_testing()

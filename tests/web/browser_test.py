@@ -82,8 +82,14 @@ def check_input(page, check):
         page.call("Input.dispatchTouchEvent", type="touchStart" if down else "touchEnd",
                   touchPoints=[{"x": right[0], "y": right[1]}] if down else [])
 
+    audio = "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'"
+    check(page.evaluate(audio) == "suspended", "the sound waits for the player")
     check(moved(page, key) > 0.05, "the right arrow key walks right")
+    check(page.wait_for(f"({audio}) === 'running'", 5), "the first key starts the sound")
+    page.evaluate("Module.SDL2.audioContext.suspend()")  # as a phone does on a call
+    page.wait_for(f"({audio}) === 'suspended'", 5)
     check(moved(page, mouse) < -0.05, "a mouse press on the left button walks left")
+    check(page.wait_for(f"({audio}) === 'running'", 5), "a press brings back sound the browser suspended")
     check(moved(page, finger) > 0.05, "a finger on the right button walks right")
 
 

@@ -18,7 +18,8 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
-    """One headless Chromium with one page. Use as a context manager."""
+    """One headless Chromium with one page. Use as a context manager. The browser keeps its usual
+    rule that sound waits for the first key, click or tap (the DevTools input counts as one)."""
 
     def __init__(self, width=1280, height=720, profile=None):
         self._own_profile = profile is None
@@ -33,7 +34,7 @@ class Browser:
             raise BrowserError("chromium is not installed (tools/install-deps.sh installs it)")
         args = [exe, "--headless", "--remote-debugging-pipe", "--no-sandbox", "--no-first-run",
                 "--disable-gpu-sandbox", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
-                "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
+                "--disable-background-timer-throttling",
                 "--disable-renderer-backgrounding", "--disable-backgrounding-occluded-windows",
                 f"--window-size={width},{height}", f"--user-data-dir={self.profile}", "about:blank"]
 

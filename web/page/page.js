@@ -51,8 +51,9 @@
     status.textContent = 'The game could not start: ' + e.message;
   });
 
-  // Browsers keep sound off until the player touches the page; SDL resumes its audio context
-  // on the first tap, click or key, and so does this for any other context the game opens.
+  // Browsers keep sound off until the player touches the page. SDL resumes its audio context on
+  // the first tap, click or key only; a phone suspends it again on a call or in the background,
+  // and then the next touch or key must bring the sound back.
   function resumeAudio() {
     var ctx = Module.SDL2 && Module.SDL2.audioContext;
     if (ctx && ctx.state === 'suspended') ctx.resume();
