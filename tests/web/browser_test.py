@@ -88,8 +88,10 @@ def check_input(page, check):
     check(page.wait_for(f"({audio}) === 'running'", 5), "the first key starts the sound")
     page.evaluate("Module.SDL2.audioContext.suspend()")  # as a phone does on a call
     page.wait_for(f"({audio}) === 'suspended'", 5)
+    key(True)
+    key(False)
+    check(page.wait_for(f"({audio}) === 'running'", 5), "a key brings back sound the browser suspended")
     check(moved(page, mouse) < -0.05, "a mouse press on the left button walks left")
-    check(page.wait_for(f"({audio}) === 'running'", 5), "a press brings back sound the browser suspended")
     check(moved(page, finger) > 0.05, "a finger on the right button walks right")
 
 
