@@ -16,13 +16,6 @@
       if (m && Number(m[2]) > 0) fill.style.width = (100 * Number(m[1]) / Number(m[2])).toFixed(1) + '%';
       if (text) status.textContent = text.replace(/\s*\(.*\)$/, '').replace('data', 'the temple');
     },
-    // Creating a WebGL context can take half a second (a software GL, a cold driver). Made here,
-    // once the program has started downloading and compiling in the background, it overlaps
-    // that wait. SDL later asks the canvas for a context and gets this one, so the attributes
-    // are those SDL asks for: no alpha, a depth buffer, no stencil, no multisampling.
-    preInit: function () {
-      canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
-    },
     monitorRunDependencies: function (left) {
       if (left === 0) {
         fill.style.width = '100%';
