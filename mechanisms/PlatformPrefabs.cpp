@@ -119,7 +119,7 @@ engine::GameObject* buildSwapBadge(engine::PrefabContext& context) {
     engine::GameObject& canvas = engine::createCanvas(scene, "canvas", 5);
     canvas.transform().setParent(&root.transform(), false);
     const engine::Anchoring badgeSize = engine::anchoredAt({0.5f, 0.5f}, {64.0f, 64.0f});
-    engine::Image& badge = engine::createImage(scene, "badge", canvas.transform(), badgeSize, {0.0f, 0.0f}, kBadgeIce);
+    engine::Image& badge = engine::createImage(scene, "picture", canvas.transform(), badgeSize, {0.0f, 0.0f}, kBadgeIce);
     badge.raycastTarget = false;
     auto& swap = badge.gameObject().addComponent<changeImage>();
     badge.gameObject().addComponent<engine::WorldAnchor>().target = root.ref();

@@ -115,7 +115,7 @@ def chains():
     lv.rock(11.5, 3, 13, 4.5)    # steps up to the load
     lv.rock(13, 3, 16, 5.5)
     common(lv)
-    start(lv, 4.5, 6, 27, 28.5)
+    start(lv, 6, 4.5, 27, 28.5)
     support = lv.put("support", "StoneBlock", 17, 5.25, 2, 0.5, props=[prop("tag", "string", "pos")])
     lv.put("base", "StoneBlock", 17, 3.25, 2, 0.5, props=[prop("tag", "string", "pos")])
     plate(lv, "plate", "RopePlate2", 9, support, (17, 5.25), (19.5, 5.25))
@@ -148,7 +148,7 @@ def pads():
     """A push pad before a ledge two units high, too high to jump: its updraft lifts both
     characters, and the box, high enough to step onto it."""
     lv = room(28)
-    lv.rock(16, 3, 27, 5)        # the ledge
+    lv.rock(15, 3, 27, 5)        # the ledge, right beside the pad
     common(lv)
     start(lv, 4, 5.5, 22, 24, door_floor=5.0)
     lv.stand("pad", "PushPad", 14, 2, 4)
