@@ -57,6 +57,10 @@ TEST_F(ShuttlePlay, ACharacterRidesTheShuttleForAWholeCycleAndStaysOnIt) {
     }
     EXPECT_TRUE(turned);
     EXPECT_NEAR(position("shuttle").x, start, 0.05f) << "back where it was";
+    const nlohmann::json dumped = engine.state().snapshot()["moveGround"];
+    ASSERT_EQ(dumped.size(), 2u);
+    EXPECT_EQ(dumped[0]["name"], "shuttle");
+    EXPECT_EQ(dumped[0]["target"], component<moveGround>("shuttle").pos->name());
 }
 
 TEST_F(ShuttlePlay, ACharacterWalksOnAMovingPlatformAndJumpsOffIt) {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
 #include "level/InputManager.h"
+#include "mechanisms/HangingRopes.h"
 #include "mechanisms/controllerRope.h"
 #include "mechanisms/controllerRope2.h"
 #include "tests/support/Playground.h"
@@ -21,6 +23,7 @@ constexpr float kFeet = 0.6f;
 constexpr float kLiftLow = 3.25f, kLiftHigh = 6.25f;
 constexpr float kSlabTop = 0.047f; // a hanging platform's slab, above its origin
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kCeiling = 11.5f; // where the ropes hang from
 
 class RopeLiftPlay : public testing::Playground {
 protected:
@@ -103,8 +106,15 @@ TEST_F(RopeLiftPlay, TheTimerHoldsTheLiftForThreeSecondsOnTheBarThenLetsItDown) 
     stand("ice", 27.5f);
     ASSERT_TRUE(framesUntil(30, [&] { return !plate.down; }));
     const long freed = engine.time().frameCount();
+    frames(60);
+    EXPECT_NEAR(engine.state().snapshot()["controllerRope2"][0]["t"].get<float>(), 2.0f, 2 * kFrame)
+        << "the dump shows the hold left";
     ASSERT_TRUE(framesUntil(400, [&] { return y("liftC") < top - 1e-4f; }));
     const float held = static_cast<float>(engine.time().frameCount() - freed) * kFrame;
+    const nlohmann::json dumped = engine.state().snapshot()["controllerRope2"][0];
+    EXPECT_EQ(dumped["name"], "plateC");
+    EXPECT_EQ(dumped["down"], false);
+    EXPECT_EQ(dumped["t"].get<float>(), plate.t);
     EXPECT_NEAR(held, 3.0f, 3 * kFrame) << "held for the bar's time, in real frames";
     EXPECT_EQ(plate.t, 0.0f);
     EXPECT_EQ(bar.value(), 0.0f);
@@ -123,6 +133,11 @@ TEST_F(RopeLiftPlay, ALiftCarriesACharacterUpAndDownStandingOnIt) {
         worstGap = std::max(worstGap, std::abs(y("ice") - kFeet - (y("liftA") + kSlabTop)));
     }
     EXPECT_NEAR(y("liftA"), kLiftHigh, 1e-4f);
+    const auto& ropes = component<HangingRopes>("liftA").ropes;
+    ASSERT_EQ(ropes.size(), 2u);
+    for (const auto& rope : ropes) {
+        EXPECT_NEAR(rope->transform().position().y + rope->size.y, kCeiling, 1e-4f) << "the ropes reach the pulleys";
+    }
     stand("fire", 4.0f);
     for (int i = 0; i < 400; ++i) { // and down again
         frames(1);
