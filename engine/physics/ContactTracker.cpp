@@ -8,7 +8,7 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeGeometry.h"
-#include "engine/physics/StillWorld.h"
+#include "engine/physics/CrushRule.h"
 
 namespace engine::detail {
 

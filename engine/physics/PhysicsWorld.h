@@ -39,12 +39,12 @@ struct RaycastHit2D {
 /// next step. Contacts and overlaps need a dynamic body on at least one side: kinematic and
 /// static things never meet each other.
 ///
-/// Nothing moved by code crushes a body into the still world (static colliders that did not move
-/// in the step: terrain, pieces at rest). A collider moved by code, or a kinematic body on the
-/// move, pushes dynamic bodies out of its way, except one it would press against still geometry
-/// from the other side: that contact gets no response for the step (its notices say enabled =
-/// false), and the mover passes through the body. A body carried by a parent moved by code is
-/// stopped by still geometry in the same way.
+/// Nothing moved by code crushes a body. A collider moved by code, or a kinematic body on the move,
+/// pushes dynamic bodies out of its way, except one it would press against something that never
+/// gives way (a static or kinematic collider: terrain, level pieces, other movers) touching it from
+/// the other side: that contact gets no response for the step (its notices say enabled = false),
+/// and the mover passes through the body. A body carried by a parent moved by code is held back
+/// by what it meets on the way, as by any contact.
 class PhysicsWorld {
 public:
     static constexpr float kGravity = 9.81f;

@@ -67,6 +67,20 @@ TEST_F(ChainPlay, ChainsRunTogetherWhileTheHeadIsOffItsSupportAndStopWhenItLands
     frames(120);
     EXPECT_FALSE(xich::len);
     EXPECT_NEAR(height("chainA") - a0, grown, 1e-6f) << "still again";
+
+    place("fire", {5.0f, 3.0f + kFeet + 0.01f}); // off the plate: without a timer, the support goes back at once
+    frames(31);
+    EXPECT_NEAR(position("support").x, 19.5f - 0.5f, 0.03f);
+}
+
+TEST_F(ChainPlay, OnlyASupportStopsTheChains) {
+    place("fire", {9.0f, 3.0f + kFeet + 0.01f});
+    ASSERT_TRUE(framesUntil(300, [] { return xich::len; }));
+    // The ice character lands on the rising chain's load while the chains run.
+    place("ice", {22.0f, headY("chainB") - kLoadTop + kFeet + 0.05f});
+    frames(30);
+    EXPECT_EQ(object("ice").transform().parent(), &object("chainB.head").transform());
+    EXPECT_TRUE(xich::len) << "a character is no support";
 }
 
 TEST_F(ChainPlay, TheDumpShowsTheFlagAndEachChainsHeights) {

@@ -60,6 +60,7 @@ protected:
 TEST_F(Mechanisms, SharedPlatesAllMoveWhileAnyCharacterFlagIsSet) {
     auto& a = plate<controllerRope>("a", {0, 0, 0}, {0, 2, 0});
     auto& b = plate<controllerRope>("b", {5, 0, 0}, {5, -2, 0});
+    a.pos2->transform().setParent(&a.Rope->transform()); // placed under the object it guides
     controllerRope::down1 = true; // left over from an earlier level
     frames(1);
     EXPECT_FALSE(controllerRope::down) << "each plate clears the flags at its start";
@@ -182,8 +183,10 @@ TEST_F(Mechanisms, AChainWhoseColliderRunsOutKeepsASliver) {
 
 TEST_F(Mechanisms, APlatformPlacedOnItsSecondEndHeadsForTheFirstFirst) {
     auto& platform = at("platform", {4, 0, 0}).addComponent<moveGround>();
-    platform.pos1 = at("pos1", {0, 0, 0}).ref();
-    platform.pos2 = at("pos2", {4, 0, 0}).ref();
+    // Placed as children of the platform: they stay where they were placed all the same.
+    platform.pos1 = scene.createObject("pos1", &platform.transform()).ref();
+    platform.pos1->transform().setPosition({0, 0, 0});
+    platform.pos2 = scene.createObject("pos2", &platform.transform()).ref();
     frames(1);
     EXPECT_EQ(platform.pos, platform.pos1);
     EXPECT_NEAR(platform.transform().position().x, 4.0f - kFrame, 1e-5f);

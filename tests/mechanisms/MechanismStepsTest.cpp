@@ -19,7 +19,8 @@ TEST(ChainSteps, StepByAFixedAmountAndSnapAtTheLimits) {
     };
     const Case cases[] = {
         {"lengthening: the collider grows twice as fast", {1.0f, 2.3f}, false, {1.005f, 2.31f}, false},
-        {"lengthening onto the limit: the collider is set to 8.2 whatever", {4.999f, 3.0f}, false, {5.0f, 8.2f}, true},
+        {"lengthening past the limit: the collider is set to 8.2 whatever", {4.999f, 3.0f}, false, {5.0f, 8.2f}, true},
+        {"lengthening exactly onto the limit", {4.995f, 9.3f}, false, {5.0f, 8.2f}, true},
         {"lengthening from the limit: snapped back at once", {5.0f, 8.2f}, false, {5.0f, 8.2f}, true},
         {"shortening: the collider shrinks twice as fast", {2.0f, 4.0f}, true, {1.995f, 3.99f}, false},
         {"shortening from less than a step above the limit", {0.352f, 1.5f}, true, {0.35f, 1.0f}, true},

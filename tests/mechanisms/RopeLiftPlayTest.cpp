@@ -54,6 +54,9 @@ TEST_F(RopeLiftPlay, EitherSharedPlateWorksBothLiftsAndOneCharacterLeavingKeepsI
     frames(20);
     EXPECT_FALSE(controllerRope::down1);
     EXPECT_TRUE(controllerRope::down);
+    controllerRope::down2 = false; // as another plate of the class would on the ice character leaving it
+    frames(2);
+    EXPECT_TRUE(controllerRope::down2) << "the overlap sets it again every step";
     frames(150); // three seconds pressed in all: both lifts at their pressed points
     EXPECT_NEAR(y("liftA"), kLiftHigh, 1e-4f);
     EXPECT_NEAR(y("liftB"), kLiftLow, 1e-4f);

@@ -126,9 +126,9 @@ TEST_F(PhysicsTest, DynamicChildKeepsItsOwnVelocityWhileRiding) {
     EXPECT_EQ(rb.velocity().x, 0.0f);
 }
 
-TEST(BodySync, ACarriedBodyIsStoppedByTheStillWorldAndSlipsOnItsCarrier) {
-    // An object moved by code carries a child ball towards still geometry (a ceiling above, a wall
-    // ahead): the ball goes up to it and no further, while its carrier goes on. The carrier is a
+TEST(BodySync, ACarriedBodyIsHeldBackByWhatItMeetsAndSlipsOnItsCarrier) {
+    // An object moved by code carries a child ball towards terrain (a ceiling above, a wall ahead):
+    // the ball goes up to it and no further, while its carrier goes on. The carrier is a
     // platform the ball stands on, or a bare object that only moves its children (the ball then
     // floats, and nothing but the carry brings it to the obstacle).
     struct Case {
@@ -170,24 +170,29 @@ TEST(BodySync, ACarriedBodyIsStoppedByTheStillWorldAndSlipsOnItsCarrier) {
 }
 
 TEST(BodySync, AColliderMovedByCodePassesThroughABodyItWouldCrush) {
-    // A block moved by code pushes a dynamic ball, except into the still world: pressed against the
-    // ground or a wall, the ball stays where it is and the block passes through it.
+    // A block moved by code pushes a dynamic ball, except against what never gives way: pressed
+    // against the ground (static, or a kinematic lift at rest) or a wall, the ball stays where it
+    // is and the block passes through it.
     struct Case {
         const char* what;
         glm::vec2 blockStart;
         glm::vec2 step;
-        bool wall; // a wall at x = 2 behind the ball
+        bool wall;           // a wall at x = 2 behind the ball
+        bool kinematicFloor; // the ground is a kinematic body at rest
         bool pushed;
     };
     const Case cases[] = {
-        {"coming down on it", {0.0f, 3.0f}, {0.0f, -0.02f}, false, false},
-        {"sliding into it on open ground", {-2.0f, 0.5f}, {0.02f, 0.0f}, false, true},
-        {"sliding into it against a wall", {-2.0f, 0.5f}, {0.02f, 0.0f}, true, false},
+        {"coming down on it", {0.0f, 3.0f}, {0.0f, -0.02f}, false, false, false},
+        {"coming down on it on a kinematic floor", {0.0f, 3.0f}, {0.0f, -0.02f}, false, true, false},
+        {"its very first move is onto it", {0.0f, 0.75f}, {0.0f, -0.05f}, false, false, false},
+        {"sliding into it on open ground", {-2.0f, 0.5f}, {0.02f, 0.0f}, false, false, true},
+        {"sliding into it against a wall", {-2.0f, 0.5f}, {0.02f, 0.0f}, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestWorld w;
-        w.staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
+        GameObject& ground = w.staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
+        if (c.kinematicFloor) ground.addComponent<Rigidbody2D>().setKinematic(true);
         if (c.wall) w.staticBox("wall", {2.25f, 1.5f}, {0.5f, 3.0f});
         Rigidbody2D& ball = w.ball("ball", {c.wall ? 1.74f : 0.0f, 0.25f}, 0.25f);
         w.listen(ball.gameObject());

@@ -1,4 +1,4 @@
-#include "engine/physics/StillWorld.h"
+#include "engine/physics/CrushRule.h"
 
 #include "engine/physics/PhysicsInternal.h"
 
@@ -16,13 +16,11 @@ b2Vec2 normalTowards(const b2Contact& contact, const b2Body& body) {
     return contact.GetFixtureB()->GetBody() == &body ? manifold.normal : -manifold.normal;
 }
 
-} // namespace
-
-bool isStill(const b2Fixture& fixture) {
-    if (fixture.IsSensor() || fixture.GetBody()->GetType() != b2_staticBody) return false;
-    const BodyRecord* body = recordOf(&fixture)->body;
-    return body && !body->movedThisStep;
+bool neverGivesWay(const b2Fixture& fixture) {
+    return !fixture.IsSensor() && fixture.GetBody()->GetType() != b2_dynamicBody;
 }
+
+} // namespace
 
 bool isMover(const b2Body& body) {
     if (body.GetType() == b2_dynamicBody) return false;
@@ -39,8 +37,7 @@ bool pinnedAgainst(const b2Body& body, b2Vec2 push, const b2Contact* except) {
         const b2Contact* c = edge->contact;
         if (c == except || !c->IsTouching() || !c->IsEnabled()) continue;
         const b2Fixture* other = c->GetFixtureA()->GetBody() == &body ? c->GetFixtureB() : c->GetFixtureA();
-        if (!isStill(*other)) continue;
-        if (b2Dot(normalTowards(*c, body), push) < kOpposite) return true;
+        if (neverGivesWay(*other) && b2Dot(normalTowards(*c, body), push) < kOpposite) return true;
     }
     return false;
 }
