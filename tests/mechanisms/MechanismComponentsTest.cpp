@@ -71,9 +71,12 @@ TEST_F(Mechanisms, SharedPlatesAllMoveWhileAnyCharacterFlagIsSet) {
     EXPECT_NEAR(a.Rope->transform().position().y, 30 * kFrame, 1e-4f);
     EXPECT_NEAR(b.Rope->transform().position().y, -30 * kFrame, 1e-4f);
     EXPECT_NEAR(a.nutbam->transform().position().y, -0.1f, 1e-6f) << "the button has sunk";
+    frames(120);
+    EXPECT_EQ(a.Rope->transform().position(), glm::vec3(0, 2, 0)) << "arrived, its point left where it was placed";
+    EXPECT_EQ(b.Rope->transform().position(), glm::vec3(5, -2, 0));
 
     controllerRope::down2 = false;
-    frames(60);
+    frames(150);
     EXPECT_EQ(a.Rope->transform().position(), glm::vec3(0, 0, 0));
     EXPECT_EQ(b.Rope->transform().position(), glm::vec3(5, 0, 0));
     EXPECT_EQ(a.nutbam->transform().position(), glm::vec3(0, 0, 0)) << "and risen again";
