@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #pragma GCC diagnostic pop
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/Runner.h"
@@ -33,7 +34,7 @@ struct Options {
     std::string screenshotFile;
     std::string traceFile;
     std::vector<std::string> traceObjects;
-    std::string assetDir = EMBERFROST_ASSET_DIR;
+    std::string assetDir;
     bool checkScenes = false;
     std::vector<std::string> checkFiles;
 };
@@ -106,11 +107,15 @@ int main(int argc, char** argv) {
     cli.add_option("--trace", options.traceFile, "write one JSON line per headless frame: state and traced objects");
     cli.add_option("--trace-objects", options.traceObjects, "objects (by name) whose place each trace line holds")
         ->delimiter(',');
-    cli.add_option("--assets", options.assetDir, "asset folder");
+    cli.add_option("--assets", options.assetDir, "asset folder (default: the installed game's, else the source tree's)");
     cli.add_flag("--check-scenes", options.checkScenes,
                  "load every scene of the scene list (or the FILES given) headless and report every problem");
     cli.add_option("files", options.checkFiles, "scene files for --check-scenes");
     CLI11_PARSE(cli, argc, argv);
+    if (options.assetDir.empty()) {
+        options.assetDir =
+            engine::findAssetFolder(engine::executableFolder(), EMBERFROST_INSTALLED_ASSETS, EMBERFROST_ASSET_DIR).string();
+    }
 
     if (options.checkScenes) {
         // No data folder: a check leaves no log file or preferences behind.
@@ -136,6 +141,7 @@ int main(int argc, char** argv) {
     config.display.fullscreen = options.fullscreen;
 
     engine::Engine engine(config);
+    engine.log().info("assets: " + config.assetDir.string());
     game::install(engine);
 
     if (options.headless) return runHeadless(engine, options);

@@ -21,8 +21,9 @@ import backdrop  # noqa: E402
 import ui  # noqa: E402
 import mechanisms  # noqa: E402
 import lifts  # noqa: E402
+import icon  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, lifts]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, lifts, icon]
 
 
 def tables():
