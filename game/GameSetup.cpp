@@ -20,6 +20,7 @@
 #include "level/LevelPrefabs.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
+#include "mechanisms/LiftPrefabs.h"
 #include "menus/MenuSetup.h"
 
 namespace game {
@@ -81,6 +82,7 @@ void install(engine::Engine& engine) {
     registerLevelPrefabs();
     registerLevelChecks();
     installBeamMechanisms(engine);
+    installLifts(engine);
     registerDiagnostics();
     registerMenus();
     exposeState(engine);

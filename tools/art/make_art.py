@@ -21,11 +21,12 @@ import backdrop  # noqa: E402
 import ui  # noqa: E402
 import mechanisms  # noqa: E402
 import beams  # noqa: E402
+import lifts  # noqa: E402
 import title  # noqa: E402
 import icon  # noqa: E402
 import menu  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, icon, title, menu]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title, menu]
 
 
 def tables():
