@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "diagnostics/ConsoleGeometry.h"
 #include "engine/core/Engine.h"
@@ -11,8 +12,9 @@
 namespace game {
 
 namespace {
-/// The console that is the log's receiver now, so that a console going away unregisters only itself.
-const DebuggerWindow* receiverOwner = nullptr;
+/// The consoles alive, oldest first. The newest is the log's receiver; when it goes, the one
+/// before it (a scene's console gone, the run's own console again) takes the log back.
+std::vector<DebuggerWindow*> consoles;
 
 #if defined(__ANDROID__)
 constexpr bool kDesktop = false;
@@ -27,12 +29,16 @@ void DebuggerWindow::describe(engine::Fields<DebuggerWindow>& f) {
         .field("ShowWindow", &DebuggerWindow::ShowWindow);
 }
 
-void DebuggerWindow::awake() {
+void DebuggerWindow::becomeReceiver() {
     engine::Ref<DebuggerWindow> self = engine::refTo(this);
     engine().log().setReceiver([self](const std::string& message, const std::string& trace, engine::LogType type) {
         if (DebuggerWindow* console = self.get()) console->HandleLog(message, trace, type);
     });
-    receiverOwner = this;
+}
+
+void DebuggerWindow::awake() {
+    consoles.push_back(this);
+    becomeReceiver();
 
     const glm::ivec2 screen = engine().graphics().logicalSize();
     const ConsoleGeometry g = consoleGeometry(screen.x, screen.y);
@@ -44,9 +50,14 @@ void DebuggerWindow::awake() {
 }
 
 void DebuggerWindow::onDestroy() {
-    if (receiverOwner != this) return;
-    engine().log().setReceiver(nullptr);
-    receiverOwner = nullptr;
+    const bool receiver = !consoles.empty() && consoles.back() == this;
+    std::erase(consoles, this);
+    if (!receiver) return;
+    if (consoles.empty()) {
+        engine().log().setReceiver(nullptr);
+    } else {
+        consoles.back()->becomeReceiver();
+    }
 }
 
 void DebuggerWindow::HandleLog(const std::string& logString, const std::string& /*stackTrace*/,

@@ -22,7 +22,8 @@ namespace game {
 /// and its "X" closes it and clears the text. While the pointer presses on it, the level does not
 /// see that press (the engine gives it to the GUI alone).
 ///
-/// It is the application's single log receiver from its creation on; the newest console wins.
+/// It is the application's single log receiver from its creation on; the newest console wins, and
+/// when it goes, the console before it is the receiver again.
 class DebuggerWindow : public engine::Component {
 public:
     /// Opens the window: the device's menu key, unless a scene sets another key name.
@@ -54,6 +55,7 @@ public:
     void HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogType type);
 
 private:
+    void becomeReceiver();
     void measureNewLines();
     float textHeight() const;
     void drawVisibleLines();

@@ -164,24 +164,30 @@ TEST_F(ConsoleTest, TheContentAreaFitsTheWholeLogMeasuredLineByLine) {
     EXPECT_FLOAT_EQ(console.RectView.width, width);
 }
 
-TEST_F(ConsoleTest, TheNewestConsoleIsTheOnlyReceiverAndAGoneOneHearsNothing) {
+TEST_F(ConsoleTest, TheNewestConsoleIsTheOnlyReceiverUntilItGoes) {
     DebuggerWindow& first = addConsole(false);
     DebuggerWindow& second = addConsole(false);
+    DebuggerWindow& third = addConsole(false);
     engine.log().info("to the newest");
     EXPECT_EQ(first.Log, "");
-    EXPECT_EQ(second.Log, "to the newest\n");
+    EXPECT_EQ(second.Log, "");
+    EXPECT_EQ(third.Log, "to the newest\n");
 
-    // The older one going leaves the newest the receiver.
-    engine.scenes().activeScene().destroy(first.gameObject());
+    // An older one going leaves the newest the receiver.
+    engine.scenes().activeScene().destroy(second.gameObject());
     frames(1);
-    engine.log().info("still heard");
-    EXPECT_EQ(second.Log, "to the newest\nstill heard\n");
+    engine.log().info("still the newest");
+    EXPECT_EQ(third.Log, "to the newest\nstill the newest\n");
 
-    DebuggerWindow& third = addConsole(false);
+    // The newest going hands the log back to the one before it.
     engine.scenes().activeScene().destroy(third.gameObject());
     frames(1);
-    engine.log().info("after it went"); // must not reach the destroyed console
-    EXPECT_EQ(second.Log, "to the newest\nstill heard\n") << "replaced, it hears nothing more";
+    engine.log().info("back to the first");
+    EXPECT_EQ(first.Log, "back to the first\n");
+
+    engine.scenes().activeScene().destroy(first.gameObject());
+    frames(1);
+    engine.log().info("to no one"); // must reach no console, gone or not
 }
 
 TEST_F(ConsoleTest, APressOnTheWindowDoesNotReachTheLevel) {
