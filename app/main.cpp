@@ -55,6 +55,10 @@ int runHeadless(engine::Engine& engine, const Options& options) {
     if (!options.scene.empty()) script.scene = options.scene;
     if (options.frames >= 0) script.frames = options.frames;
     if (!script.scene) script.scene = startScene(engine, "");
+    if (std::string error; !game::applyScript(engine, script, error)) {
+        std::cerr << "emberfrost: " << error << '\n';
+        return engine::kRunBadInput;
+    }
 
     const engine::RunResult result = engine::runScript(engine, script);
     if (!result.message.empty()) std::cerr << "emberfrost: " << result.message << '\n';

@@ -8,6 +8,7 @@
 #include "characters/touchButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/headless/Script.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
 #include "game/LevelChecks.h"
@@ -18,6 +19,8 @@
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
 #include "level/pieces/Pieces.h"
+#include "platform/PlatformSetup.h"
+#include "services/ads/AdsSetup.h"
 
 namespace game {
 
@@ -77,8 +80,14 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    platform::installPlatform(engine);
+    installAds(engine);
     exposeState(engine);
     engine::installSceneFiles(engine);
+}
+
+bool applyScript(engine::Engine& engine, const engine::Script& script, std::string& error) {
+    return !script.ads || applyHeadlessAds(engine, *script.ads, error);
 }
 
 std::string firstScene(engine::Engine& engine) {

@@ -125,8 +125,8 @@ engine::GameObject* buildLevelInterface(engine::PrefabContext& context) {
     popupButton(scene, over, "btnGOHome", "btn_home.svg", -80.0f).onClick([level] { level->btnHome(); });
     popupButton(scene, over, "btnGOReplay", "btn_replay.svg", 80.0f).onClick([level] { level->btnReplay(); });
     engine::GameObject& revive = popup(scene, ui, "popHS", "Revive?", "Watch a short video to play on.");
-    popupButton(scene, revive, "btnNo", "btn_close.svg", -80.0f);
-    popupButton(scene, revive, "btnYes", "btn_video.svg", 80.0f);
+    popupButton(scene, revive, "btnNo", "btn_close.svg", -80.0f).onClick([level] { level->noHoiSinh(); });
+    popupButton(scene, revive, "btnYes", "btn_video.svg", 80.0f).onClick([level] { level->yesHoiSinh(); });
 
     engine::GameObject& sounds = scene.createObject("sounds", &ui);
     sound(scene, sounds.transform(), "sfxDiamond", "sounds/diamond.ogg");
