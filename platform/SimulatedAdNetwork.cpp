@@ -7,6 +7,7 @@ namespace platform {
 
 namespace {
 constexpr const char* kNotInitialised = "the ad network has not been initialised";
+constexpr const char* kNoUnit = "no ad unit id";
 constexpr const char* kRewardType = "revive";
 } // namespace
 
@@ -47,6 +48,7 @@ struct SimulatedAdNetwork::Ad {
     bool visible = true; // banners: shown once loaded, until hidden
     AdSize size = AdSize::Banner;
     AdPosition position = AdPosition::Top;
+    std::string unit;
 };
 
 namespace {
@@ -55,7 +57,9 @@ using Phase = SimulatedAdNetwork::Ad::Phase;
 
 class SimBanner final : public BannerView, public SimulatedAdNetwork::Ad {
 public:
-    SimBanner(std::weak_ptr<SimulatedAdNetwork> n, AdSize s, AdPosition p) : Ad(AdKind::Banner, std::move(n)) {
+    SimBanner(std::weak_ptr<SimulatedAdNetwork> n, std::string unitId, AdSize s, AdPosition p)
+        : Ad(AdKind::Banner, std::move(n)) {
+        unit = std::move(unitId);
         size = s;
         position = p;
     }
@@ -70,9 +74,10 @@ class SimInterstitial final : public InterstitialAd,
                               public SimulatedAdNetwork::Ad,
                               public std::enable_shared_from_this<SimInterstitial> {
 public:
-    SimInterstitial(std::weak_ptr<SimulatedAdNetwork> n, std::string unit)
-        : Ad(AdKind::Interstitial, std::move(n)), unit_(std::move(unit)) {}
-    const std::string& unitId() const override { return unit_; }
+    SimInterstitial(std::weak_ptr<SimulatedAdNetwork> n, std::string unitId) : Ad(AdKind::Interstitial, std::move(n)) {
+        unit = std::move(unitId);
+    }
+    const std::string& unitId() const override { return unit; }
     void load(const AdRequest&) override { askLoad(); }
     bool isLoaded() const override { return phase == Phase::Loaded; }
     void show() override { askShow(); }
@@ -81,17 +86,15 @@ public:
     void raiseOpening() override { onOpening.raise(); }
     void raiseClosed() override { onClosed.raise(); }
     std::shared_ptr<void> keepAlive() override { return shared_from_this(); }
-
-private:
-    std::string unit_;
 };
 
 class SimRewarded final : public RewardedVideoAd, public SimulatedAdNetwork::Ad {
 public:
     explicit SimRewarded(std::weak_ptr<SimulatedAdNetwork> n) : Ad(AdKind::Rewarded, std::move(n)) {}
-    void load(const AdRequest&, const std::string&) override {
+    void load(const AdRequest&, const std::string& unitId) override {
         // The one video is reloaded only once a show has used it up.
         if (phase == Phase::Used) phase = Phase::Idle;
+        if (phase == Phase::Idle) unit = unitId;
         askLoad();
     }
     bool isLoaded() const override { return phase == Phase::Loaded; }
@@ -115,8 +118,9 @@ void SimulatedAdNetwork::initialize(const std::string& appId) {
     initialized_ = true;
 }
 
-std::unique_ptr<BannerView> SimulatedAdNetwork::createBanner(const std::string&, AdSize size, AdPosition position) {
-    return std::make_unique<SimBanner>(weak_from_this(), size, position);
+std::unique_ptr<BannerView> SimulatedAdNetwork::createBanner(const std::string& unitId, AdSize size,
+                                                             AdPosition position) {
+    return std::make_unique<SimBanner>(weak_from_this(), unitId, size, position);
 }
 
 std::shared_ptr<InterstitialAd> SimulatedAdNetwork::createInterstitial(const std::string& unitId) {
@@ -149,7 +153,14 @@ void SimulatedAdNetwork::requestLoad(Ad& ad) {
     ad.phase = Phase::Loading;
     ad.askedAt = frame_;
     ++counts_.loads_[AdCounts::index(ad.kind)];
-    ad.outcome = initialized_ ? nextLoad(ad.kind) : LoadOutcome{false, kNotInitialised, 0.0f};
+    // As a real network answers: nothing without initialisation or a unit to fill.
+    if (!initialized_) {
+        ad.outcome = {false, kNotInitialised, 0.0f};
+    } else if (ad.unit.empty()) {
+        ad.outcome = {false, kNoUnit, 0.0f};
+    } else {
+        ad.outcome = nextLoad(ad.kind);
+    }
 }
 
 void SimulatedAdNetwork::requestShow(Ad& ad) {

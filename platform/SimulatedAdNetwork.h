@@ -55,7 +55,8 @@ struct AdScreen {
 
 /// An ad network that runs inside the game: the ad objects' life (loading, loaded, showing, used
 /// up), the order of their events and one full-screen ad at a time (a second waits for the first
-/// to close). Subclasses decide how each load ends, how long it takes and how a show goes: the
+/// to close). Like a real network, it fills nothing before it is initialised or for an empty
+/// unit id. Subclasses decide how each load ends, how long it takes and how a show goes: the
 /// local network of the desktop (player-closed house ads) and the scripted one of tests.
 ///
 /// Time moves only in advance(), once a frame on the game loop (AdOverlay calls it at the end of
