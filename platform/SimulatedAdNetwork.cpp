@@ -149,10 +149,10 @@ SimulatedAdNetwork::Ad* SimulatedAdNetwork::find(int id) const {
 }
 
 void SimulatedAdNetwork::requestLoad(Ad& ad) {
+    ++counts_.loads_[AdCounts::index(ad.kind)];
     if (ad.phase != Phase::Idle) return;
     ad.phase = Phase::Loading;
     ad.askedAt = frame_;
-    ++counts_.loads_[AdCounts::index(ad.kind)];
     // As a real network answers: nothing without initialisation or a unit to fill.
     if (!initialized_) {
         ad.outcome = {false, kNotInitialised, 0.0f};

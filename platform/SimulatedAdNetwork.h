@@ -20,7 +20,7 @@ enum class RewardOrder { RewardedFirst, ClosedFirst };
 class AdCounts {
 public:
     int created(AdKind kind) const { return created_[index(kind)]; }
-    /// Loads started: asking again for an ad that is loading or loaded starts none.
+    /// Loads asked for, including those ignored because the ad was loading, loaded or showing.
     int loads(AdKind kind) const { return loads_[index(kind)]; }
     /// Shows started: showing an ad that is not loaded starts none.
     int shows(AdKind kind) const { return shows_[index(kind)]; }
