@@ -70,6 +70,11 @@ void exposeState(engine::Engine& engine) {
         const InputManager* level = InputManager::IM.get();
         return level && level->deaths() > 0;
     });
+    // The game-over popup shows (after any interstitial before it).
+    state.defineCondition("game_over", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->gameOverShowing();
+    });
 }
 
 } // namespace

@@ -94,6 +94,8 @@ public:
     void RewardedVideo_OnAdClosed();
     /// Deaths that have played out in this level.
     int deaths() const { return deaths_; }
+    /// The game-over popup is showing.
+    bool gameOverShowing() const { return showing(popGO); }
 
     /// The swap latch over one frame: toggles `fire` on a Held frame while armed, re-arms on None.
     static void swapStep(ButtonState state, bool& latch, bool& fireFlag);
