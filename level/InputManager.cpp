@@ -56,7 +56,15 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("ImaRed", &InputManager::ImaRed)
         .field("ImaBlue", &InputManager::ImaBlue)
         .field("isCalWin", &InputManager::isCalWin)
-        .field("levelindex", &InputManager::levelindex);
+        .field("isLoadGo", &InputManager::isLoadGo)
+        .field("levelindex", &InputManager::levelindex)
+        .action("btnPause", &InputManager::btnPause)
+        .action("btnResume", &InputManager::btnResume)
+        .action("btnReplay", &InputManager::btnReplay)
+        .action("btnHome", &InputManager::btnHome)
+        .action("btnNext", &InputManager::btnNext)
+        .action("yesHoiSinh", &InputManager::yesHoiSinh)
+        .action("noHoiSinh", &InputManager::noHoiSinh);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }

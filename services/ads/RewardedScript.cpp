@@ -27,7 +27,10 @@ void RewardedScript::start() {
     ads.setRewardedVideoListener();
     failed_ = ads.AdRewardedVideoAdFailedToLoad.subscribe([this](RewaredAdControl*, const AdListenerEventAgr&) {
         // The record has no text of its own: the label ends with its type's name.
-        if (engine::Text* t = txtCheckCompleted.get()) t->text = std::string(kLoadFailed) + "AdListenerEventAgr";
+        if (engine::Text* t = txtCheckCompleted.get()) {
+            t->text = kLoadFailed;
+            t->text += "AdListenerEventAgr";
+        }
         engine().log().info(kLoadFailed);
     });
     finished_ = ads.AdRewardedFinish.subscribe([this](RewaredAdControl*) {
