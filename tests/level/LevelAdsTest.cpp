@@ -31,9 +31,9 @@ protected:
     bool shown(const std::string& popup) { return object(popup).activeSelf(); }
     /// Puts a character in a pool and lets its death play out.
     void kill(const char* who, const char* pool) {
+        const int deaths = level().deaths();
         place(who, {position(pool).x, position(pool).y + 1.5f});
-        ASSERT_TRUE(framesUntil(240, [&] { return engine.state().condition("lose").value_or(false); }))
-            << "the death clip never ended";
+        ASSERT_TRUE(framesUntil(240, [&] { return level().deaths() > deaths; })) << "the death clip never ended";
     }
     bool alive(const char* who) {
         const bool flag = std::string(who) == "fire" ? FireController::canMove : IceController::canMove;
@@ -117,6 +117,23 @@ TEST_F(LevelAds, WithoutAVideoADeathEndsTheGameAndAsksForOne) {
     EXPECT_EQ(counts().loads(AdKind::Rewarded), videoLoads + 1);
 }
 
+TEST_F(LevelAds, AcceptingTwiceSubscribesTheVideosHandlersOnce) {
+    start(watching(Watch::Reward));
+    for (int death = 0; death < 2; ++death) {
+        SCOPED_TRACE(death);
+        kill("ice", "firePool");
+        ASSERT_TRUE(shown("popHS"));
+        const int videoLoads = counts().loads(AdKind::Rewarded);
+        level().yesHoiSinh();
+        level().yesHoiSinh(); // a double tap
+        ASSERT_TRUE(framesUntil(40, [&] { return alive("ice"); }));
+        frames(3);
+        EXPECT_EQ(counts().loads(AdKind::Rewarded), videoLoads + 1) << "one reward handled, once";
+        place("ice", {position("ice").x - 3.0f, position("ice").y}); // back on the ground, away from the pool
+        frames(5);
+    }
+}
+
 TEST_F(LevelAds, TheSecondDeathFindsThePromptShowingAndChangesNothing) {
     start(filling());
     kill("ice", "firePool");
@@ -140,6 +157,20 @@ TEST_F(LevelAds, DecliningShowsTheGameOverInterstitialWhenItHasLoadedThenTheGame
     EXPECT_FALSE(shown("popGO"));
     ASSERT_TRUE(framesUntil(60, [&] { return shown("popGO"); }));
     EXPECT_FALSE(shown("popHS"));
+}
+
+TEST_F(LevelAds, OnlyTheGameOverPlacementTouchesThePopups) {
+    SDKClientFactory::family = SdkClientFamily::AdNetwork;
+    start(filling());
+    level().isLoadGo = false;
+    level().HandleAdLoaded(nullptr, AdListenerEventAgr{"", "win_game", ""});
+    EXPECT_FALSE(level().isLoadGo);
+    kill("ice", "firePool");
+    level().HandleAdDismissed(nullptr, AdListenerEventAgr{"", "win_game", ""});
+    EXPECT_TRUE(shown("popHS"));
+    EXPECT_FALSE(shown("popGO"));
+    level().HandleAdError(nullptr, AdListenerEventAgr{"", "game_over", "No fill"});
+    EXPECT_FALSE(shown("popGO")) << "an error changes nothing";
 }
 
 TEST_F(LevelAds, DecliningWithNoInterstitialEndsTheGameAtOnce) {
