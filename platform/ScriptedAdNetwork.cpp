@@ -59,8 +59,9 @@ std::optional<ScriptedAds> ScriptedAds::parse(const nlohmann::json& json, std::s
         error = "\"ads\" must be an object";
         return std::nullopt;
     }
-    for (const auto& [key, value] : json.items()) {
-        if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; })) {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        if (std::none_of(std::begin(kKeys), std::end(kKeys), [&key](const char* k) { return key == k; })) {
             error = "\"ads\" has no setting \"" + key + "\"";
             return std::nullopt;
         }
