@@ -19,6 +19,7 @@
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
 #include "level/pieces/Pieces.h"
+#include "mechanisms/BeamPrefabs.h"
 #include "platform/PlatformSetup.h"
 #include "services/ads/AdsSetup.h"
 
@@ -85,6 +86,7 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    installBeamMechanisms(engine);
     platform::installPlatform(engine);
     installAds(engine);
     exposeState(engine);
