@@ -9,6 +9,7 @@
 #include "diagnostics/DebugConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/headless/Script.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
 #include "game/LevelChecks.h"
@@ -22,6 +23,8 @@
 #include "mechanisms/BeamPrefabs.h"
 #include "mechanisms/LiftPrefabs.h"
 #include "menus/MenuSetup.h"
+#include "platform/PlatformSetup.h"
+#include "services/ads/AdsSetup.h"
 
 namespace game {
 
@@ -71,6 +74,11 @@ void exposeState(engine::Engine& engine) {
         const InputManager* level = InputManager::IM.get();
         return level && level->deaths() > 0;
     });
+    // The game-over popup shows (after any interstitial before it).
+    state.defineCondition("game_over", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->gameOverShowing();
+    });
 }
 
 } // namespace
@@ -83,10 +91,16 @@ void install(engine::Engine& engine) {
     registerLevelChecks();
     installBeamMechanisms(engine);
     installLifts(engine);
+    platform::installPlatform(engine);
+    installAds(engine);
     registerDiagnostics();
     registerMenus();
     exposeState(engine);
     engine::installSceneFiles(engine);
+}
+
+bool applyScript(engine::Engine& engine, const engine::Script& script, std::string& error) {
+    return !script.ads || applyHeadlessAds(engine, *script.ads, error);
 }
 
 std::string firstScene(engine::Engine& engine) {

@@ -14,16 +14,19 @@ int Input::keycodeFromName(std::string_view name) {
 }
 
 bool Input::getKey(std::string_view name) const {
+    if (suspended_) return false;
     const int code = keycodeFromName(name);
     return code != 0 && held_.contains(code);
 }
 
 bool Input::getKeyDown(std::string_view name) const {
+    if (suspended_) return false;
     const int code = keycodeFromName(name);
     return code != 0 && wentDown_.contains(code);
 }
 
 bool Input::getKeyUp(std::string_view name) const {
+    if (suspended_) return false;
     const int code = keycodeFromName(name);
     return code != 0 && wentUp_.contains(code);
 }
@@ -89,6 +92,7 @@ void Input::capturePointers(const std::function<bool(glm::vec2)>& overGui) {
 
 std::vector<Touch> Input::touches() const {
     std::vector<Touch> visible;
+    if (suspended_) return visible;
     for (const Touch& t : touches_) {
         if (!captured_.contains(t.id)) visible.push_back(t);
     }

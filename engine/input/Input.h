@@ -48,20 +48,22 @@ public:
     bool getKeyUp(std::string_view name) const;
 
     /// The primary pointer: the left mouse button, or the first finger on the screen. Reads as
-    /// not pressed while the GUI holds it.
-    bool pointerWentDown() const { return pointerWentDown_ && !captured_.contains(primaryDownId_); }
-    bool pointerHeld() const { return primaryId_.has_value() && !captured_.contains(primaryId_.value); }
-    bool pointerWentUp() const { return pointerWentUp_ && !captured_.contains(primaryUpId_); }
+    /// not pressed while the GUI holds it, and while input is suspended.
+    bool pointerWentDown() const { return !suspended_ && pointerWentDown_ && !captured_.contains(primaryDownId_); }
+    bool pointerHeld() const {
+        return !suspended_ && primaryId_.has_value() && !captured_.contains(primaryId_.value);
+    }
+    bool pointerWentUp() const { return !suspended_ && pointerWentUp_ && !captured_.contains(primaryUpId_); }
     glm::vec2 pointerPosition() const { return pointerPosition_; }
     /// The primary pointer, held by the GUI or not: for the GUI only.
     PointerState rawPointer() const {
         return {pointerWentDown_, primaryId_.has_value(), pointerWentUp_, pointerPosition_};
     }
 
-    /// The fingers on the screen, but those the GUI holds.
+    /// The fingers on the screen, but those the GUI holds; none while input is suspended.
     std::vector<Touch> touches() const;
     /// Every pointer event of this frame, in arrival order, but those of pointers the GUI holds;
-    /// the interface system consumes them.
+    /// the interface system consumes them (also while input is suspended).
     const std::vector<PointerEvent>& pointerEvents() const { return visibleEvents_; }
     /// Text typed this frame (UTF-8) while a text field has focus; each backspace reads as '\b'.
     const std::string& text() const { return text_; }
@@ -85,6 +87,13 @@ public:
     void addWheel(glm::vec2 notches) { wheel_ += notches; }
     /// Lifts every finger and button (focus lost).
     void releaseAll();
+
+    /// While suspended (a full-screen overlay such as an ad covers the game), keys, the primary
+    /// pointer and the touches read as nothing. Pointer events still reach the interface, whose
+    /// top-most canvas takes them, and every event is still recorded, so a key held through the
+    /// overlay reads as held again once it has gone.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
 
     /// SDL key code for a key name, or 0.
     static int keycodeFromName(std::string_view name);
@@ -115,6 +124,7 @@ private:
     glm::vec2 pointerPosition_{0.0f};
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
+    bool suspended_ = false;
 };
 
 } // namespace engine

@@ -24,9 +24,11 @@ import beams  # noqa: E402
 import lifts  # noqa: E402
 import title  # noqa: E402
 import icon  # noqa: E402
+import houseads  # noqa: E402
 import menu  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title, menu]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title,
+           houseads, menu]
 
 
 def tables():
