@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
 #include "level/SceneFlow.h"
+#include "platform/Activity.h"
+#include "platform/AddressOpener.h"
+#include "platform/Platform.h"
 
 namespace game {
 
@@ -76,6 +79,7 @@ void buttonStartGame::describe(engine::Fields<buttonStartGame>& f) {
         .action("btnPreviewEasy", &buttonStartGame::btnPreviewEasy)
         .action("Onsound", &buttonStartGame::Onsound)
         .action("OffSound", &buttonStartGame::OffSound)
+        .action("Rate", &buttonStartGame::Rate)
         .action("lv1", &buttonStartGame::lv1)
         .action("EasyLv1", &buttonStartGame::EasyLv1);
 }
@@ -201,6 +205,17 @@ void buttonStartGame::OffSound() {
     engine().audio().setPaused(false);
     setShown(btnOnS, true);
     setShown(btnOffS, false);
+}
+
+void buttonStartGame::Rate() {
+    click();
+    platform::Platform& platform = platform::current();
+    const auto applicationId = platform.activity->packageName();
+    if (!applicationId) {
+        engine().log().error("no application id for the store page");
+        return;
+    }
+    platform.addresses->open(platform::storePageOf(*applicationId));
 }
 
 void buttonStartGame::lv1() {

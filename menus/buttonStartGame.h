@@ -70,6 +70,8 @@ public:
     void btnPreviewEasy();
     void Onsound();
     void OffSound();
+    /// The game's own page in the app store, through the platform's address opener.
+    void Rate();
     void lv1();
     void EasyLv1();
 

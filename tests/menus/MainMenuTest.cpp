@@ -12,6 +12,9 @@
 #include "menus/AudioControl.h"
 #include "menus/MenuRules.h"
 #include "menus/buttonStartGame.h"
+#include "platform/Activity.h"
+#include "platform/AddressOpener.h"
+#include "platform/Platform.h"
 #include "tests/support/Playground.h"
 
 namespace game {
@@ -246,6 +249,22 @@ TEST_F(MainMenu, TheMenusSoundSwitchShowsInTheLevelsPausePopup) {
     EXPECT_FALSE(engine.audio().paused()) << "the switch is not the global pause";
     click("btnPauseHome");
     EXPECT_EQ(picture("btnMusic"), "ui/menu/music_on.svg");
+}
+
+TEST_F(MainMenu, RateOpensTheGamesOwnStorePage) {
+    enterMenu();
+    auto opener = std::make_shared<platform::RecordingAddressOpener>();
+    platform::current().addresses = opener;
+    click("btnRate");
+    EXPECT_EQ(opener->opened(), (std::vector<std::string>{"market://details?id=com.emberfrost.game"}));
+
+    // Without an application id nothing is opened, and the log says why.
+    platform::current().activity = std::make_shared<platform::ConfiguredActivity>(std::nullopt);
+    click("btnRate");
+    EXPECT_EQ(opener->opened().size(), 1u);
+    const auto lines = engine.log().lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "E no application id for the store page"), lines.end());
+    platform::resetToStandIns();
 }
 
 /// A win played through the menu: the easy set, level 1, its recorded win, home.
