@@ -16,6 +16,7 @@
 #include "menus/buttonStartGame.h"
 #include "menus/buttongSoundControl.h"
 #include "menus/selectLevel.h"
+#include "menus/splControl.h"
 
 namespace game {
 
@@ -44,6 +45,8 @@ void registerMenus() {
     engine::ComponentTypes::add<LoadingScenesControll>("LoadingScenesControll");
     engine::ComponentTypes::add<MenuNavigator>("MenuNavigator");
     engine::ComponentTypes::add<LoadingIndicator>("LoadingIndicator");
+    engine::ComponentTypes::add<splControl>("splControl");
+    addScreen("Splash", "ui/layouts/splash.json");
     addScreen("MainMenu", "ui/layouts/menu.json");
 }
 

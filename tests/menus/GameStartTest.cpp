@@ -26,7 +26,7 @@ std::string slurp(const std::filesystem::path& file) {
     return s.str();
 }
 
-TEST(GameStartTest, AFreshStartOpensTheMenuAndTheBackKeyQuitsWithThePreferencesSaved) {
+TEST(GameStartTest, AFreshStartGoesThroughTheSplashToTheMenuAndTheBackKeyQuitsWithThePreferencesSaved) {
     // Per process: other test runs on this machine use the same temporary folder.
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("emberfrost_fresh_start_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -42,6 +42,9 @@ TEST(GameStartTest, AFreshStartOpensTheMenuAndTheBackKeyQuitsWithThePreferencesS
     EXPECT_LT(state["frame"].get<long>(), 600) << "the back key on the title screen ends the run";
     EXPECT_EQ(state["prefs"]["OpenEasyModeRB"], 0);
     const auto log = state["log"];
+    const auto splash = std::find(log.begin(), log.end(), "I scene loaded: splash (0)");
+    const auto menu = std::find(log.begin(), log.end(), "I scene loaded: lv0 (1)");
+    EXPECT_TRUE(splash != log.end() && menu != log.end() && splash < menu) << "the splash first, then the menu";
     EXPECT_NE(std::find(log.begin(), log.end(), "I 1"), log.end());
     EXPECT_NE(slurp(dir / "data" / "prefs.txt").find("OpenEasyModeRB=0"), std::string::npos) << "flushed to disk";
 }
