@@ -8,9 +8,11 @@
 #include "engine/ui/LayoutBuilder.h"
 #include "menus/AmbientSound.h"
 #include "menus/AudioControl.h"
+#include "menus/GameManagerDemo.h"
 #include "menus/LevelBadge.h"
 #include "menus/LoadingIndicator.h"
 #include "menus/LoadingScenesControll.h"
+#include "menus/MenuDemoControl.h"
 #include "menus/MenuNavigator.h"
 #include "menus/NormalSetLock.h"
 #include "menus/buttonStartGame.h"
@@ -46,7 +48,11 @@ void registerMenus() {
     engine::ComponentTypes::add<MenuNavigator>("MenuNavigator");
     engine::ComponentTypes::add<LoadingIndicator>("LoadingIndicator");
     engine::ComponentTypes::add<splControl>("splControl");
+    engine::ComponentTypes::add<MenuDemoControl>("MenuDemoControl");
+    engine::ComponentTypes::add<GameManagerDemo>("GameManagerDemo");
     addScreen("Splash", "ui/layouts/splash.json");
+    addScreen("DemoMenu", "ui/layouts/demo_menu.json");
+    addScreen("DemoLevel", "ui/layouts/demo_level.json");
     addScreen("MainMenu", "ui/layouts/menu.json");
 }
 
