@@ -47,6 +47,16 @@ protected:
     std::string scene() { return engine.scenes().activeName(); }
 };
 
+TEST_F(MainMenu, AStrayOpeningValueKeepsTheNormalCardsPadlock) {
+    engine.prefs().setInt(kOpenNormalSet, 7);
+    enterMenu();
+    click("btnPlay");
+    EXPECT_TRUE(shown("normalCardLock"));
+    click("btnNormal");
+    EXPECT_FALSE(shown("popNormal"));
+    EXPECT_FALSE(shown("popOpenNor")) << "a stray value opens nothing";
+}
+
 TEST_F(MainMenu, AFirstRunOpensOnlyTheFirstLevelsAndTheNormalSetIsLocked) {
     enterMenu();
     EXPECT_TRUE(engine.prefs().hasKey(kOpenNormalSet));
@@ -214,16 +224,25 @@ TEST_F(MainMenu, KeysAloneLeadThroughTheMenuWithTheSelectionMarked) {
     press("Space");
     EXPECT_TRUE(shown("selectEasylv11to20"));
 
-    // A pointer press hands the menu back to the pointer: no frame until the keys lead again.
-    tap("buttonPEasy");
-    frames(2);
-    EXPECT_FALSE(shownSelf("focus"));
-    EXPECT_TRUE(shown("selectEasylv1to10"));
-    press("Left");
-    EXPECT_TRUE(shownSelf("focus"));
+    // The frame sits on the selection.
+    const auto frameAt = [&] { return engine.ui().screenBoundsOf(object("focus"))->center(); };
+    const auto selectedAt = [&] { return *engine.ui().screenCenterOf(*engine.ui().selected()); };
+    EXPECT_NEAR(frameAt().x, selectedAt().x, 0.5f);
+    EXPECT_NEAR(frameAt().y, selectedAt().y, 0.5f);
     press("Escape");
     EXPECT_FALSE(shown("popEasy"));
 
+    // A pointer press hands the menu back to the pointer: no frame until the keys lead again.
+    tap("btnMusic");
+    frames(2);
+    EXPECT_EQ(engine.ui().selected(), &object("btnMusic"));
+    EXPECT_FALSE(shownSelf("focus"));
+    press("Right");
+    EXPECT_TRUE(shownSelf("focus"));
+    EXPECT_NEAR(frameAt().x, selectedAt().x, 0.5f);
+
+    // From the title screen: play, easy, level 1.
+    enterMenu();
     for (const char* key : {"Down", "Return", "Left", "Return", "Return"}) press(key);
     EXPECT_EQ(scene(), "EasyModelv1");
 }
