@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/LayoutBuilder.h"
 #include "menus/GameManagerDemo.h"
 #include "menus/LoadingScenesControll.h"
 #include "menus/MenuDemoControl.h"
@@ -80,8 +81,17 @@ TEST_F(DemoScenes, PlayGoesThroughTheLoadingOverlay) {
 }
 
 TEST_F(DemoScenes, TheDemoLevelOffersARevivalOnceAndItsBackKeyPausesOrGoesHome) {
-    load("demo/level");
+    // A level starts with its revival unused, whatever its scene stored.
+    engine.scenes().registerScene("usedRevival", [](engine::Scene& scene, const engine::SceneEntry&, std::string& error) {
+        engine::GameObject* root = engine::buildScreenLayoutFile(scene, "ui/layouts/demo_level.json", error);
+        if (!root) return false;
+        root->getComponent<GameManagerDemo>()->countHS = 1;
+        return true;
+    });
+    load("usedRevival");
     EXPECT_EQ(level().countHS, 0);
+
+    load("demo/level");
     press("L");
     EXPECT_TRUE(shown("HsPanel"));
     EXPECT_FALSE(shown("LosePanel"));

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutBuilder.h"
 #include "menus/splControl.h"
 #include "platform/GameConfig.h"
 #include "platform/Platform.h"
@@ -85,7 +86,8 @@ TEST_F(Splash, WithTheLoggingClientsItStartsTheServiceAndTheMenuReplacesIt) {
     } cases[] = {
         {"keys configured",
          {{"sdk", {{"analytics_key", "K3Y5FORTHEANALYTICS0"}, {"messaging_app_id", "1:402913877151:android:7c41e09b5d2af386"},
-                   {"api_key", "AIzaSyD-an-api-key-of-39-characters-xyz"}}}},
+                   {"api_key", "AIzaSyD-an-api-key-of-39-characters-xyz"},
+                   {"rewarded_id", "ca-app-pub-4821937365012846/1184306657"}}}},
          "I Dummy init SDK"},
         {"no keys (they are secrets the build adds)", nlohmann::json::object(),
          "I service not started: its keys are not configured"},
@@ -105,7 +107,21 @@ TEST_F(Splash, WithTheLoggingClientsItStartsTheServiceAndTheMenuReplacesIt) {
         EXPECT_EQ(logCount("I Dummy load ad with activity, param = start_app"), 0) << "no report, no ad";
         EXPECT_NE(ConstantSdk::sdkControl, nullptr);
         EXPECT_FALSE(ConstantSdk::listMoreApp.has_value());
+        EXPECT_EQ(ConstantSdk::IDRewarded, c.config.contains("sdk") ? std::optional<std::string>(
+                                                                          "ca-app-pub-4821937365012846/1184306657")
+                                                                    : std::nullopt);
     }
+}
+
+TEST_F(Splash, TheOfflinePopupStartsHiddenWhateverTheSceneSays) {
+    engine.scenes().registerScene("splashWithPopup", [](engine::Scene& scene, const engine::SceneEntry&, std::string& error) {
+        engine::GameObject* root = engine::buildScreenLayoutFile(scene, "ui/layouts/splash.json", error);
+        if (!root) return false;
+        root->transform().find("popupNetwork")->gameObject().setActive(true);
+        return true;
+    });
+    ASSERT_TRUE(engine.scenes().loadNow(*engine.scenes().findEntry(std::string("splashWithPopup"))));
+    EXPECT_FALSE(object("popupNetwork").activeSelf());
 }
 
 TEST_F(Splash, AStartUpReportLoadsTheAdReadsTheCatalogueAndWatchesTheNetwork) {
