@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -34,6 +35,56 @@ std::filesystem::path temporaryFor(const std::filesystem::path& file) {
     return temp;
 }
 
+namespace {
+
+/// Writes all of `bytes` to `fd`; false with errno set when a write fails or makes no progress.
+bool writeAll(int fd, std::string_view bytes, DiskOps& disk) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const long n = disk.write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC; // a write that makes no progress: treat as a full disk rather than spin
+            return false;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool writeWholeFile(const std::filesystem::path& file, std::string_view bytes, DiskOps& disk, std::string& error) {
+    const int fd = disk.open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = failure("cannot create", file, errno);
+        return false;
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const char* failed = nullptr;
+    if (!writeAll(fd, bytes, disk)) {
+        failed = "cannot write";
+    } else if (regular && disk.fsync(fd) != 0) {
+        failed = "cannot sync";
+    }
+    const int err = errno;
+    if (disk.close(fd) != 0 && !failed) {
+        error = failure("cannot close", file, errno);
+        if (regular) ::unlink(file.c_str());
+        return false;
+    }
+    if (failed) {
+        error = failure(failed, file, err);
+        if (regular) ::unlink(file.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool writeSynced(const std::filesystem::path& file, std::string_view bytes, DiskOps& disk, std::string& error) {
     const int fd = disk.open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
@@ -46,19 +97,7 @@ bool writeSynced(const std::filesystem::path& file, std::string_view bytes, Disk
         ::unlink(file.c_str());
         return false;
     };
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const long n = disk.write(fd, data, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail("cannot write");
-        if (n == 0) {
-            errno = ENOSPC; // a write that makes no progress: treat as a full disk rather than spin
-            return fail("cannot write");
-        }
-        data += n;
-        left -= static_cast<std::size_t>(n);
-    }
+    if (!writeAll(fd, bytes, disk)) return fail("cannot write");
     // A full disk may only show here, once delayed allocation meets the device.
     if (disk.fsync(fd) != 0) return fail("cannot sync");
     if (disk.close(fd) != 0) {

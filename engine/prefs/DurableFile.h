@@ -27,6 +27,12 @@ public:
 /// call. On failure returns false, says why in `error` and removes what it wrote.
 bool writeSynced(const std::filesystem::path& file, std::string_view bytes, DiskOps& disk, std::string& error);
 
+/// Writes all of `bytes` to `file`, created or truncated, for outputs a user names (a screenshot,
+/// a state dump): checks every write and the close, and for a regular file that the bytes reached
+/// the disk (a full disk may only show there). A device or pipe is written as it is. On failure
+/// returns false, says why, and removes the incomplete file when it is a regular one.
+bool writeWholeFile(const std::filesystem::path& file, std::string_view bytes, DiskOps& disk, std::string& error);
+
 /// Renames `from` over `to` (atomic within one folder).
 bool renameOver(const std::filesystem::path& from, const std::filesystem::path& to, DiskOps& disk,
                 std::string& error);

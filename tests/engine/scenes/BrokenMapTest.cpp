@@ -148,10 +148,16 @@ TEST_F(MapTest, TextThatIsNotASafeMapIsRefusedBeforeBuilding) {
         std::string text;
         const char* message;
     } cases[] = {
-        {"not JSON", "{\"width\": 10,", "scenes/m.tmj: not valid JSON"},
-        {"number too large for a double", R"({"width": 1e999})", "not valid JSON"},
+        {"not JSON", "{\"width\": 10,", "scenes/m.tmj: not valid JSON at line 1, column 14: syntax error"},
+        {"fault on a later line", "{\n  \"width\": 10,\n  \"height\" 10\n}", "not valid JSON at line 3, column 13"},
+        {"number too large for a double", R"({"width": 1e999})", "not valid JSON at line 1, column"},
         {"nested too deep", std::string(200, '[') + std::string(200, ']'), "nested deeper than 64 levels"},
-        {"empty file", "", "not valid JSON"},
+        {"one level too deep", std::string(65, '[') + std::string(65, ']'), "nested deeper than 64 levels"},
+        {"empty file", "", "not valid JSON at line 1, column 1"},
+        {"a key twice", R"({"width": 10, "height": 10, "width": 12})",
+         "scenes/m.tmj: the key \"width\" appears twice in the top-level object"},
+        {"a key twice inside", R"({"layers": [{"name": "a"}, {"name": "b", "name": "c"}]})",
+         "the key \"name\" appears twice in 'layers[1]'"},
     };
     for (const auto& c : cases) {
         Scene fresh(engine, -1, "case");
@@ -160,6 +166,9 @@ TEST_F(MapTest, TextThatIsNotASafeMapIsRefusedBeforeBuilding) {
         EXPECT_TRUE(hasError(r, c.message)) << c.what;
         EXPECT_TRUE(fresh.objects().empty()) << c.what;
     }
+    // As deep as allowed is still read (and then found not to be a map).
+    files.add(kPath, std::string(64, '[') + std::string(64, ']'));
+    EXPECT_TRUE(hasError(loadMap(scene, files, kPath), "not a map"));
     // Past the size cap the file is not even read.
     files.add(kPath, std::string(FileProvider::kMaxFileBytes + 1, ' '));
     EXPECT_TRUE(hasError(loadMap(scene, files, kPath), "larger than 16 MB"));

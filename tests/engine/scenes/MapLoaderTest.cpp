@@ -105,6 +105,12 @@ TEST_F(MapTest, ErrorsNameTheFileTheObjectAndTheField) {
         {object(5, "thin", "TestRefuse", 0, 0), "object 5 'thin': class 'TestRefuse' refused it: it needs a width"},
         {object(5, "plain", "", 0, 0, {prop("count", "int", 1)}), "object 5 'plain': unknown field 'count'"},
         {object(5, "probe", "TestProbe", 0, 0, {prop("layer", "int", 40)}), "field 'layer': expects an int from 0 to 31"},
+        // Past every integer type: refused, not wrapped round to -1.
+        {object(5, "probe", "TestProbe", 0, 0, {prop("count", "int", 18446744073709551615ull)}),
+         "field 'count': value is not a whole number from -2147483648 to 2147483647"},
+        {object(5, "probe", "TestProbe", 0, 0, {prop("count", "int", 2147483648ll)}), "field 'count': value is not a whole number"},
+        {object(5, "probe", "TestProbe", 0, 0, {prop("layer", "int", 18446744073709551615ull)}),
+         "field 'layer': expects an int from 0 to 31"},
     };
     for (const auto& c : cases) {
         Scene fresh(engine, -1, "case");
@@ -162,7 +168,8 @@ TEST_F(MapTest, BrokenReferencesAreErrors) {
     } cases[] = {
         {99, "target", "object 1 'probe': field 'target': refers to object 99, which is not in the map"},
         {2, "marker", "object 1 'probe': field 'marker': object 2 'plain' has no Marker"},
-        {"2", "marker", "field 'marker': expects component reference, the property is a object"},
+        {"2", "marker", "field 'marker': the object id \"2\" is not a whole number from 0 to 2147483647"},
+        {18446744073709551615ull, "target", "field 'target': the object id 18446744073709551615 is not a whole number"},
     };
     for (const auto& c : cases) {
         Scene fresh(engine, -1, "case");

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneChecker.h"
 #include "tests/engine/scenes/MapFixture.h"
+#include "tests/support/RunBinary.h"
 
 namespace engine::testmaps {
 namespace {
@@ -37,26 +38,17 @@ TEST_F(MapTest, CheckerReportsLoaderErrorsRequiredFieldsAndAddedChecks) {
     EXPECT_EQ(report.scenes, 4);
     EXPECT_EQ(report.problems, (std::vector<std::string>{
                                    "scenes/unset.tmj: object 1 'probe': field 'Probe.marker' must be set",
-                                   "scenes/broken.tmj: not valid JSON",
+                                   "scenes/broken.tmj: not valid JSON at line 1, column 2: syntax error while "
+                                   "parsing object key - unexpected end of input; expected string literal",
                                    "scenes/empty.tmj: one probe: no probe",
                                }));
 }
 
-/// Runs the game binary and gives its exit code and everything it printed.
-std::pair<int, std::string> run(const std::string& arguments) {
-    const std::string command = std::string(EMBERFROST_BINARY) + " " + arguments + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using game::testing::runGame;
 
 TEST(SceneCheckCommandTest, ExitCodeAndSummary) {
     // Every scene of the game's own list passes.
-    auto [code, output] = run("--check-scenes");
+    auto [code, output] = runGame("--check-scenes");
     EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find("no problems"), std::string::npos) << output;
 
@@ -64,7 +56,7 @@ TEST(SceneCheckCommandTest, ExitCodeAndSummary) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "bad.tmj") << makeMap({objectLayer({object(4, "ghost", "NoSuchClass", 0, 0)})}).dump();
     std::ofstream(dir / "good.tmj") << makeMap(json::array()).dump();
-    std::tie(code, output) = run("--check-scenes " + (dir / "good.tmj").string() + " " + (dir / "bad.tmj").string());
+    std::tie(code, output) = runGame("--check-scenes " + (dir / "good.tmj").string() + " " + (dir / "bad.tmj").string());
     EXPECT_EQ(code, 1) << output;
     EXPECT_NE(output.find((dir / "bad.tmj").string() + ": object 4 'ghost': unknown class 'NoSuchClass'"), std::string::npos)
         << output;
