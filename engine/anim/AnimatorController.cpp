@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/JsonFile.h"
 
 namespace engine {
 
@@ -285,16 +286,9 @@ std::shared_ptr<const AnimatorController> loadAnimatorController(const std::file
         return it->second.controller;
     }
     Entry entry;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        entry.error = "cannot read the file";
-    } else {
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        try {
-            entry.controller = parseAnimatorController(json::parse(contents.str()), entry.error);
-        } catch (const json::parse_error& e) {
-            entry.error = std::string("not valid JSON: ") + e.what();
+    if (const auto text = readRegularFile(file, FileProvider::kMaxFileBytes, "the file", entry.error)) {
+        if (const auto parsed = parseJsonLimited(*text, entry.error)) {
+            entry.controller = parseAnimatorController(*parsed, entry.error);
         }
     }
     error = entry.error;

@@ -84,8 +84,9 @@ TEST_F(TextureCacheTest, MissingAndBrokenImagesGiveThePlaceholderAndOneErrorEach
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cache.get((dir / "missing.svg").string(), {64, 64}).texture, cache.placeholder().texture);
         EXPECT_EQ(cache.get(broken, {64, 64}).texture, cache.placeholder().texture);
+        EXPECT_EQ(cache.get(dir.string(), {64, 64}).texture, cache.placeholder().texture); // a folder
     }
-    EXPECT_EQ(errorLines(*e), before + 2);
+    EXPECT_EQ(errorLines(*e), before + 3);
     EXPECT_FALSE(cache.get("", {64, 64}));
 }
 
