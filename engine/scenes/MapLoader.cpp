@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scenes/FileProvider.h"
 #include "engine/scenes/JsonFile.h"
 #include "engine/scenes/LayerData.h"
@@ -38,11 +39,17 @@ std::string MapLoadResult::message() const {
 
 namespace {
 
+// Limits that keep a hostile file from taking the memory or the time of the machine, each
+// checked before anything of that size is made. Real levels stay far below them.
 constexpr int kMaxMapTiles = 1 << 16;           // per side
-constexpr long kMaxMapCells = 1L << 22;
+constexpr long kMaxMapCells = 1L << 16;         // width × height
+constexpr long kMaxLayerCells = 4 * kMaxMapCells; // all tile layers together
+constexpr int kMaxLayers = 256;                 // layers of every kind, groups and their contents included
+constexpr std::size_t kMaxObjects = 4096;       // placed objects in all object layers
 constexpr double kMaxMapPixels = 1 << 20;       // per side; keeps the outline arithmetic exact
 constexpr std::size_t kMaxErrors = 50;
 constexpr std::size_t kMaxPoints = 4096;
+constexpr std::size_t kCollidersPerBody = 64;
 
 /// A template file (.tj): the object it stands for and the tileset its gid refers to.
 struct Template {
@@ -100,10 +107,15 @@ private:
         if (type != "map") return fail("not a map (type is " + inQuotes(type) + ")"), false;
         if (orientation != "orthogonal") return fail("only orthogonal maps are supported"), false;
         if (infinite) return fail("infinite maps are not supported (uncheck Infinite in the map properties)"), false;
-        if (static_cast<long>(width_) * height_ > kMaxMapCells ||
-            static_cast<double>(width_) * tileWidth_ > kMaxMapPixels ||
+        if (static_cast<long>(width_) * height_ > kMaxMapCells) {
+            fail("the map has " + std::to_string(static_cast<long>(width_) * height_) + " cells (" +
+                 std::to_string(width_) + " by " + std::to_string(height_) + "); a map may have at most " +
+                 std::to_string(kMaxMapCells));
+            return false;
+        }
+        if (static_cast<double>(width_) * tileWidth_ > kMaxMapPixels ||
             static_cast<double>(height_) * tileHeight_ > kMaxMapPixels) {
-            fail("map too large");
+            fail("the map is wider or higher than " + std::to_string(static_cast<long>(kMaxMapPixels)) + " pixels");
             return false;
         }
         mapHeightPixels_ = static_cast<double>(height_) * tileHeight_;
@@ -168,6 +180,7 @@ private:
         if (!it->is_array()) return fail("'layers' must be an array");
         for (const auto& layer : *it) {
             if (stopped()) return;
+            if (++layers_ > kMaxLayers) return fail("the map has more than " + std::to_string(kMaxLayers) + " layers");
             readLayer(layer, parent, offset);
         }
     }
@@ -221,6 +234,10 @@ private:
             return fail(where + ": " + why);
         }
         if (w > width_ || h > height_) return fail(where + ": the layer is larger than the map");
+        layerCells_ += static_cast<long>(w) * h;
+        if (layerCells_ > kMaxLayerCells) {
+            return fail(where + ": the tile layers have more than " + std::to_string(kMaxLayerCells) + " cells in all");
+        }
         if (layer.contains("chunks")) return fail(where + ": chunked (infinite) layers are not supported");
         auto data = layer.find("data");
         if (data == layer.end()) return fail(where + ": 'data' is missing");
@@ -235,6 +252,7 @@ private:
                         ") is in no tileset of the map");
         }
         const GridFrame frame{tileWidth_, tileHeight_, mapHeightPixels_, offset};
+        if (solid) addTerrainBody(object);
         auto& renderer = object.addComponent<TileLayerRenderer>();
         renderer.sortingOrder = drawOrder_++;
         renderer.color.a = opacity;
@@ -252,23 +270,42 @@ private:
         return points;
     }
 
+    /// Solid terrain sits on static bodies of its own. Each collider looks for the nearest body up
+    /// its hierarchy; as the first component of its object that body is found at once, and no body
+    /// carries more than kCollidersPerBody colliders (the physics engine removes a body's shapes one
+    /// by one from a list), so starting and leaving a scene take time linear in the terrain.
+    static void addTerrainBody(GameObject& object) {
+        object.addComponent<Rigidbody2D>().setBodyType(Rigidbody2D::BodyType::Static);
+    }
+
     /// Loops and open lines on the layer's object; every wall on a child object of its own,
-    /// placed at the wall's middle.
+    /// placed at the wall's middle. Terrain of more than kCollidersPerBody pieces goes on further
+    /// child objects with the layer's name (what a character riding the ground sees), each with
+    /// its body.
     void buildTerrain(GameObject& layer, const TerrainPieces& pieces) {
+        GameObject* holder = &layer;
+        std::size_t held = 0;
+        auto nextHolder = [&]() -> GameObject& {
+            if (held++ < kCollidersPerBody) return *holder;
+            holder = &scene_.createObject(layer.name(), &layer.transform());
+            addTerrainBody(*holder);
+            held = 1;
+            return *holder;
+        };
         for (const Outline& loop : pieces.loops) {
-            auto& chain = layer.addComponent<EdgeCollider2D>();
+            auto& chain = nextHolder().addComponent<EdgeCollider2D>();
             chain.setLoop(true);
             chain.setFriction(kTerrainFriction);
             chain.setPoints(toWorld(loop, {0.0, 0.0}));
         }
         for (const Outline& line : pieces.surfaces) {
-            auto& chain = layer.addComponent<EdgeCollider2D>();
+            auto& chain = nextHolder().addComponent<EdgeCollider2D>();
             chain.setFriction(kTerrainFriction);
             chain.setPoints(toWorld(line, {0.0, 0.0}));
         }
         for (const Outline& wall : pieces.walls) {
             const glm::dvec2 middle = (wall[0] + wall[1]) * 0.5;
-            GameObject& child = scene_.createObject("wall", &layer.transform());
+            GameObject& child = scene_.createObject("wall", &nextHolder().transform());
             child.transform().setLocalPosition(glm::vec3(glm::vec2(middle / kPixelsPerUnit), 0.0f));
             auto& edge = child.addComponent<EdgeCollider2D>();
             edge.setFriction(kTerrainFriction);
@@ -281,6 +318,10 @@ private:
         auto it = layer.find("objects");
         if (it == layer.end()) return;
         if (!it->is_array()) return fail("'objects' must be an array");
+        objectCount_ += it->size();
+        if (objectCount_ > kMaxObjects) {
+            return fail("the map has more than " + std::to_string(kMaxObjects) + " objects");
+        }
         for (const auto& object : *it) {
             if (stopped()) return;
             readObject(object, group, offset);
@@ -459,6 +500,9 @@ private:
     int tileHeight_ = 0;
     double mapHeightPixels_ = 0.0;
     int drawOrder_ = 0;
+    int layers_ = 0;
+    long layerCells_ = 0;
+    std::size_t objectCount_ = 0;
     std::vector<PlacedTileset> tilesets_;
     std::map<std::string, std::shared_ptr<const Tileset>> externalTilesets_;
     std::map<std::string, Template> templates_;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMaxTiles = 1 << 16;
 constexpr int kMaxPolygonPoints = 8; // what a physics polygon takes
+constexpr std::size_t kMaxShapesPerTile = 16; // each is checked against every other
 constexpr double kEpsilon = 1e-6;
 
 double cross(glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; }
@@ -146,6 +147,11 @@ bool readTile(const nlohmann::json& j, const Tileset& set, const std::string& fi
         const auto objects = group.is_object() ? group.find("objects") : group.end();
         if (!group.is_object() || objects == group.end() || !objects->is_array()) {
             error = where + "'objectgroup' must hold an 'objects' array";
+            return false;
+        }
+        if (objects->size() > kMaxShapesPerTile) {
+            error = where + "it has " + std::to_string(objects->size()) + " collision shapes; a tile may have at most " +
+                    std::to_string(kMaxShapesPerTile);
             return false;
         }
         // A tile drawn bigger than the grid (image collections) keeps its shapes in its own frame.

@@ -53,8 +53,50 @@ TEST_F(MapTest, BrokenMapsGiveAClearErrorAndNoCrash) {
         {"negative tile height", [](json& m) { m["tileheight"] = -32; }, "'tileheight' must be a whole number from 1"},
         {"fractional width", [](json& m) { m["width"] = 10.5; }, "'width' must be a whole number"},
         {"width as text", [](json& m) { m["width"] = "10"; }, "'width' must be a whole number"},
-        {"too many cells", [](json& m) { m["width"] = 65536; m["height"] = 65536; }, "map too large"},
-        {"too many pixels", [](json& m) { m["width"] = 60000; m["height"] = 1; m["tilewidth"] = 4096; }, "map too large"},
+        {"too many cells", [](json& m) { m["width"] = 2048; m["height"] = 2048; },
+         "the map has 4194304 cells (2048 by 2048); a map may have at most 65536"},
+        {"two cells too many", [](json& m) { m["width"] = 32769; m["height"] = 2; }, "the map has 65538 cells"},
+        {"too many pixels", [](json& m) { m["width"] = 600; m["height"] = 1; m["tilewidth"] = 4096; },
+         "the map is wider or higher than 1048576 pixels"},
+        {"too many layer cells",
+         [](json& m) {
+             m["width"] = 256;
+             m["height"] = 256;
+             json big = {{"type", "tilelayer"}, {"name", "big"}, {"width", 256}, {"height", 256},
+                         {"data", std::vector<int>(256 * 256, 0)}};
+             m["layers"] = json::array({big, big, big, big, big});
+         },
+         "layer 'big': the tile layers have more than 262144 cells in all"},
+        {"too many layers", [](json& m) { m["layers"] = std::vector<json>(257, objectLayer(json::array())); },
+         "the map has more than 256 layers"},
+        {"too many layers in groups",
+         [](json& m) {
+             json group = {{"type", "group"}, {"name", "g"}, {"layers", std::vector<json>(200, objectLayer(json::array()))}};
+             m["layers"] = json::array({group, group});
+         },
+         "the map has more than 256 layers"},
+        {"too many objects",
+         [](json& m) {
+             json objects = json::array();
+             for (int id = 1; id <= 4097; ++id) objects.push_back(object(id, "o", "", 0, 0));
+             m["layers"] = json::array({objectLayer(objects)});
+         },
+         "the map has more than 4096 objects"},
+        {"too many objects in all layers",
+         [](json& m) {
+             json first = json::array(), second = json::array();
+             for (int id = 1; id <= 2048; ++id) first.push_back(object(id, "o", "", 0, 0));
+             for (int id = 2049; id <= 4097; ++id) second.push_back(object(id, "o", "", 0, 0));
+             m["layers"] = json::array({objectLayer(first), objectLayer(second)});
+         },
+         "the map has more than 4096 objects"},
+        {"too many shapes on a tile",
+         [](json& m) {
+             json shapes = json::array();
+             for (int i = 0; i < 17; ++i) shapes.push_back({{"x", i}, {"y", 0}, {"width", 1}, {"height", 1}});
+             m["tilesets"][0]["tiles"] = tileWithShapes(shapes);
+         },
+         "tile 0: it has 17 collision shapes; a tile may have at most 16"},
         {"infinite", [](json& m) { m["infinite"] = true; }, "infinite maps are not supported"},
         {"isometric", [](json& m) { m["orientation"] = "isometric"; }, "only orthogonal maps"},
         {"tileset file missing", [](json& m) { m["tilesets"] = {{{"firstgid", 1}, {"source", "../tilesets/nope.tsj"}}}; },
