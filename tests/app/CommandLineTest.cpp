@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
+#include "engine/prefs/Preferences.h"
 #include "tests/engine/core/TempFolder.h"
 #include "tests/support/RunBinary.h"
 
@@ -68,6 +70,27 @@ TEST_F(CommandLine, AScreenshotThatDoesNotFitFailsTheRunAndLeavesNoTruncatedFile
     const auto [whole, log] = runGame(headless("--scene 22 --frames 1 --screenshot " + shot.string()));
     EXPECT_EQ(whole, 0) << log;
     EXPECT_GT(std::filesystem::file_size(shot), 16u * 512u) << "the limit above must be smaller than a screenshot";
+}
+
+TEST_F(CommandLine, ASecondInstanceOnTheSameDataFolderSaysSoAndSavesNothing) {
+    engine::Log log;
+    log.setEchoToStderr(false);
+    std::filesystem::create_directories(folder / "data");
+    engine::Preferences owner(log);
+    owner.open(folder / "data" / "prefs.txt");
+    owner.setInt("saveScence", 4);
+    ASSERT_TRUE(owner.flush());
+    const std::string before = testing_support::readBytes(folder / "data" / "prefs.txt");
+
+    // The replay wins its level, which saves progress in an instance that may save.
+    const std::string replay = std::string(EMBERFROST_SOURCE_DIR) + "/tests/replays/EasyModelv1.json";
+    const auto [code, output] = runGame(headless("--script " + replay));
+    EXPECT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("another instance of the game is using " + (folder / "data").string() +
+                          "; this one runs without saving"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(testing_support::readBytes(folder / "data" / "prefs.txt"), before);
 }
 
 } // namespace
