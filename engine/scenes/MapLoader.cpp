@@ -1,6 +1,7 @@
 #include "engine/scenes/MapLoader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -143,6 +144,7 @@ private:
             if (!readInt(entry, "firstgid", firstGid, 1, 1 << 28, true, why)) return fail("tileset: " + why), false;
             auto set = tilesetFrom(entry, path_, why);
             if (!set) return fail(why), false;
+            noteImages(*set);
             tilesets_.push_back({static_cast<std::uint32_t>(firstGid), std::move(set)});
         }
         std::sort(tilesets_.begin(), tilesets_.end(),
@@ -171,6 +173,13 @@ private:
         auto shared = std::make_shared<const Tileset>(std::move(*set));
         externalTilesets_[*file] = shared;
         return shared;
+    }
+
+    void noteImages(const Tileset& set) {
+        if (!set.image.empty()) result_.images.insert(set.image);
+        for (const auto& [id, tile] : set.tiles) {
+            if (!tile.image.empty()) result_.images.insert(tile.image);
+        }
     }
 
     // --- layers ---
@@ -349,6 +358,7 @@ private:
             }
             auto set = tilesetFrom(entry, *file, error);
             if (!set) return std::nullopt;
+            noteImages(*set);
             t.tileset = PlacedTileset{static_cast<std::uint32_t>(firstGid), std::move(set)};
         }
         templates_[*file] = t;
@@ -431,6 +441,7 @@ private:
         geometry.tileObject = tile.has_value();
         if (tile && (geometry.size.x == 0 || geometry.size.y == 0)) geometry.size = tilePixelSize(*tile);
         const WorldPlacement placement = placeInWorld(geometry, mapHeightPixels_);
+        checkPlacement(geometry, placement, where);
 
         PrefabContext context(scene_);
         context.className = className;
@@ -478,6 +489,28 @@ private:
         result_.objects[id] = root;
         binder_.apply(*root, props, where);
         if (!visible) root->setActive(false);
+    }
+
+    /// Placements a map can hold but no level means: what falls for ever below the map or is
+    /// too small for the physics to keep on the ground.
+    void checkPlacement(const MapObjectGeometry& geometry, const WorldPlacement& placement, const std::string& where) {
+        const glm::dvec2 size = geometry.size;
+        if ((size.x > 0.0 && size.x < 1.0) || (size.y > 0.0 && size.y < 1.0)) {
+            result_.warnings.push_back(where + ": it is " + number(size.x) + " by " + number(size.y) +
+                                       " pixels; a rectangle must be at least a pixel wide and high");
+        }
+        const glm::dvec2 extent = glm::dvec2(width_ * tileWidth_, height_ * tileHeight_) / kPixelsPerUnit;
+        const glm::dvec2 at = placement.position;
+        if (at.x < 0.0 || at.y < 0.0 || at.x > extent.x || at.y > extent.y) {
+            result_.warnings.push_back(where + ": it is outside the map, at (" + number(at.x) + ", " + number(at.y) +
+                                       "); the map spans (0, 0) to (" + number(extent.x) + ", " + number(extent.y) + ")");
+        }
+    }
+
+    static std::string number(double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return text;
     }
 
     static bool readGid(const nlohmann::json& object, std::uint32_t& out, std::string& error) {

@@ -52,6 +52,8 @@ void installSceneFiles(Engine& engine) {
         const DiskFiles files(engine.config().assetDir);
         const MapLoadResult result = loadMap(scene, files, file);
         if (!result.ok()) error = result.message();
+        // Loaded all the same, but not as meant: said, not silent.
+        for (const std::string& warning : result.warnings) engine.log().error(warning);
         return result.ok();
     };
     engine.scenes().setFileBuilder(
