@@ -17,7 +17,8 @@ constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 /// The first member of `object` that is not one of `known`, or nothing.
 std::optional<std::string> unknownMember(const nlohmann::json& object, std::initializer_list<const char*> known) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) return key;
     }
     return std::nullopt;
