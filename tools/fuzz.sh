@@ -3,7 +3,7 @@
 # too, then for each target: runs every input it ever crashed on (tests/fuzz/regressions/<target>/,
 # each must pass now) and fuzzes for SECONDS (default 5) from its kept corpus
 # (tests/fuzz/corpus/<target>/), with its dictionary (tests/fuzz/<target>.dict) when there is one.
-# New inputs land in a scratch folder, crashes in build/fuzz/crashes/; docs/testing.md says how to
+# New inputs land in a scratch folder, crashes in build/fuzz/crashes/; docs/fuzzing.md says how to
 # keep them.
 #
 #   bash tools/fuzz.sh [SECONDS] [TARGET...]
@@ -20,7 +20,12 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DEMBERFROST_FUZZ=ON -DEMBERFROST_TESTS=OFF -DEMBERFROST_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
-cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
+# Clang warns where GCC does not; the warnings build checks the code, this build only runs it.
+if ! cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" >build/fuzz/build.log 2>&1; then
+  grep -E "error|Error" build/fuzz/build.log | head -n 40
+  echo "the fuzz build failed (build/fuzz/build.log)"
+  exit 1
+fi
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 mkdir -p build/fuzz/crashes

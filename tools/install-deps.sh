@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
   appstream desktop-file-utils dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
