@@ -29,8 +29,13 @@ std::optional<float> classMember(const nlohmann::json& value, const char* key, s
 std::optional<std::vector<MapProperty>> readProperties(const nlohmann::json& array, std::string& error) {
     std::vector<MapProperty> out;
     if (array.is_null()) return out;
-    if (!array.is_array() || array.size() > kMaxProperties) {
+    if (!array.is_array()) {
         error = "'properties' must be an array";
+        return std::nullopt;
+    }
+    if (array.size() > kMaxProperties) {
+        error = "there are " + std::to_string(array.size()) + " properties; an object may have at most " +
+                std::to_string(kMaxProperties);
         return std::nullopt;
     }
     for (const auto& p : array) {

@@ -237,7 +237,11 @@ std::optional<Tileset> parseTileset(const nlohmann::json& json, const std::strin
     }
     if (json.contains("tiles")) {
         const auto& tiles = json["tiles"];
-        if (!tiles.is_array() || tiles.size() > static_cast<std::size_t>(kMaxTiles)) return fail("'tiles' must be an array");
+        if (!tiles.is_array()) return fail("'tiles' must be an array");
+        if (tiles.size() > static_cast<std::size_t>(kMaxTiles)) {
+            return fail("it describes " + std::to_string(tiles.size()) + " tiles; a tileset may have at most " +
+                        std::to_string(kMaxTiles));
+        }
         for (const auto& t : tiles) {
             int id = 0;
             TileInfo info;

@@ -90,6 +90,12 @@ TEST_F(MapTest, BrokenMapsGiveAClearErrorAndNoCrash) {
              m["layers"] = json::array({objectLayer(first), objectLayer(second)});
          },
          "the map has more than 4096 objects"},
+        {"too many properties",
+         [](json& m) { objectOf(m, 0)["properties"] = std::vector<json>(4097, {{"name", "tag"}, {"type", "string"}, {"value", "x"}}); },
+         "there are 4097 properties; an object may have at most 4096"},
+        {"too many tiles described",
+         [](json& m) { m["tilesets"][0]["tiles"] = std::vector<json>(65537, {{"id", 0}}); },
+         "it describes 65537 tiles; a tileset may have at most 65536"},
         {"too many shapes on a tile",
          [](json& m) {
              json shapes = json::array();
