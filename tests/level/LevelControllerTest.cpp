@@ -147,8 +147,10 @@ TEST_F(LevelFlow, TheWinOutlastsTheDoorsAndTheVictoryWaitsASecond) {
     ASSERT_TRUE(level().isCalWin) << "processed in the frame both doors were open";
     engine::GameObject& head = object("fire").transform().find("head")->gameObject();
 
-    OpenDoor::openFire = false; // a character leaves its door
-    frames(54);                 // 0.9 s of the routine's one-second wait
+    // The fire character is taken out of its door: the door closes, the win stays.
+    place("fire", {position("fireDoor").x - 6.0f, position("fireDoor").y});
+    frames(54); // 0.9 s of the routine's one-second wait
+    EXPECT_FALSE(OpenDoor::openFire);
     EXPECT_TRUE(level().win) << "leaving a door undid the win";
     EXPECT_TRUE(head.activeSelf()) << "the victory went on before its wait was over";
     EXPECT_FALSE(level().animF->getBool("isVic"));
