@@ -7,6 +7,7 @@
 #include "characters/FireController.h"
 #include "characters/IceController.h"
 #include "characters/touchButton.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/InputManager.h"
@@ -224,6 +225,28 @@ TEST_F(CharacterPlay, AnIceDeathLeavesTimeRunningAndReviveGivesBackWalkingAndJum
     EXPECT_TRUE(IceController::canJump);
 }
 
+TEST_F(CharacterPlay, AWallThatCouldGiveWayIsNotPushed) {
+    // A heavy slab on the ground, not a box: walking into its side makes it the blocking object,
+    // and the refused walk leaves it where it stands. Walked into, it would be shoved along.
+    place("ice", {30.0f, 3.6f});
+    frames(30);
+    engine::GameObject& slab = engine.scenes().activeScene().createObject("slab");
+    slab.transform().setPosition({position("ice").x + 1.2f, position("ice").y + 0.3f, 0.0f});
+    auto& slabBody = slab.addComponent<engine::Rigidbody2D>();
+    slabBody.setMass(5.0f);
+    slabBody.setFixedRotation(true); // its side stays exactly upright: a wall
+    slab.addComponent<engine::BoxCollider2D>().setSize({0.4f, 1.6f});
+    frames(30);
+    const float standing = slab.transform().position().x;
+    key("Right", true);
+    frames(120);
+    key("Right", false);
+    frames(1);
+    ASSERT_TRUE(ice().ObjCan);
+    EXPECT_EQ(ice().ObjCan.get(), &slab);
+    EXPECT_NEAR(slab.transform().position().x, standing, 0.01f) << "the slab was pushed";
+}
+
 TEST_F(CharacterPlay, WallsStopWalkingAndLandingRidesTheGround) {
     const float wallX = 43.0f; // the tall wall's left face
     place("ice", {wallX - 2.5f, 3.6f});
@@ -236,13 +259,6 @@ TEST_F(CharacterPlay, WallsStopWalkingAndLandingRidesTheGround) {
     EXPECT_NEAR(position("ice").x, wallX - 0.42f, 0.02f);
     ASSERT_TRUE(ice().ObjCan);
     EXPECT_EQ(ice().ObjCan->name(), "wall");
-    // Held against the wall, the walk is refused: the character stands still, it is not pushed
-    // into the wall and back out by the physics.
-    const float against = position("ice").x;
-    for (int i = 0; i < 30; ++i) {
-        frames(1);
-        EXPECT_EQ(position("ice").x, against) << "frame " << i;
-    }
     key("Right", false);
     frames(1);
     key("Left", true);

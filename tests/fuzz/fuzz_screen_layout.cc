@@ -13,25 +13,11 @@
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/ScreenLayout.h"
 #include "game/GameSetup.h"
-
-namespace {
-
-engine::Engine& sharedEngine() {
-    static engine::Engine* engine = [] {
-        engine::EngineConfig config;
-        config.headless = true;
-        auto* e = new engine::Engine(config);
-        e->log().setEchoToStderr(false);
-        game::install(*e); // the game's components and actions, so that layouts can name them
-        return e;
-    }();
-    return *engine;
-}
-
-} // namespace
+#include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::Engine& engine = sharedEngine();
+    // The game's components and actions, so that layouts can name them.
+    engine::Engine& engine = engine::fuzzinput::sharedEngine([](engine::Engine& e) { game::install(e); });
     std::string error;
     const auto json = engine::parseJsonLimited(std::string_view(reinterpret_cast<const char*>(data), size), error);
     if (!json) return 0;
