@@ -52,6 +52,11 @@ TEST(ReadRegularFile, ReadsAFileToItsEndWhateverSizeItHadWhenOpened) {
     std::string error;
     EXPECT_EQ(readRegularFile(folder / "big", 16u << 20, "big", error), big) << error;
     EXPECT_FALSE(readRegularFile(folder / "big", (3u << 20) - 1, "big", error));
+    // A file that says it is empty and is not (the kernel's files are such).
+    const auto status = readRegularFile("/proc/self/status", 1u << 20, "status", error);
+    ASSERT_TRUE(status) << error;
+    EXPECT_TRUE(status->starts_with("Name:")) << *status;
+    EXPECT_NE(status->find("\nPid:"), std::string::npos) << *status;
 }
 
 } // namespace
