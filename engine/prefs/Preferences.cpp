@@ -138,6 +138,7 @@ void Preferences::open(const std::filesystem::path& file) {
 
     // The lock lives in the data folder, beside the path the game was given.
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    lock_.reset(); // a store opened again gives its old folder up first
     lock_ = std::make_unique<DataFolderLock>(folder);
     const bool owner = lock_->owned();
     if (!owner) {
@@ -166,7 +167,7 @@ void Preferences::open(const std::filesystem::path& file) {
         // It may hold newer progress than the backup: never save over it.
         cannotSave_ = target_.string() + " could not be read (" + main.problem + ")";
         log_->error("preferences " + target_.string() + " cannot be read (" + main.problem +
-                    "); it is kept as it is and nothing is saved until it can be read");
+                    "); it is kept as it is and nothing is saved in this run");
     }
     // Something else at the path (a folder) is moved aside too: a save could never replace it.
     if (main.state == StoredCopy::State::Damaged || main.state == StoredCopy::State::NotAFile) {
@@ -195,14 +196,20 @@ void Preferences::open(const std::filesystem::path& file) {
 
 void Preferences::removeTemporaries() {
     // Under the folder's lock no one else writes here: what is left was an interrupted save's.
-    std::error_code ec;
     for (const auto& owner : {target_, backupFile()}) {
+        std::error_code ec;
         const std::filesystem::path folder = owner.has_parent_path() ? owner.parent_path() : std::filesystem::path(".");
-        for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-            const std::string name = entry.path().filename().string();
+        std::filesystem::directory_iterator it(folder, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            const std::filesystem::directory_entry& entry = *it;
             // Only files of our names: a folder or device there is someone else's.
-            if (!isTemporaryOf(owner, name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
-            if (std::filesystem::remove(entry.path(), ec)) {
+            std::error_code kind;
+            if (!isTemporaryOf(owner, entry.path().filename().string()) || !entry.is_regular_file(kind) ||
+                entry.is_symlink(kind)) {
+                continue;
+            }
+            std::error_code removed;
+            if (std::filesystem::remove(entry.path(), removed)) {
                 log_->info("preferences: removed " + entry.path().string() + " left by an interrupted save");
             }
         }

@@ -309,6 +309,8 @@ TEST_F(PreferencesTest, OneStoreOwnsTheFolderAndASecondNeitherSavesNorCleans) {
     first.setInt("saveScence", 4);
     EXPECT_TRUE(first.flush());
     EXPECT_EQ(decodePreferences(readBytes(file)).values.at("saveScence"), 4);
+    first.open(file); // opened again, the owner keeps its folder
+    EXPECT_TRUE(first.cannotSave().empty()) << first.cannotSave();
 }
 
 TEST_F(PreferencesTest, TheFolderIsFreeAgainOnceItsOwnerIsGone) {
