@@ -228,8 +228,12 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverSavedOverNorSetAside) {
     const std::string newest = readBytes(file);
     // As after a run with sudo: the file is there, whole, but this user may not read it. The
     // folder stays writable, so only the rule can keep a save from replacing the file.
+    // The file belongs to the user who runs the child, so that it can make the file readable again.
     std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
     std::filesystem::permissions(file, std::filesystem::perms::none);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
     const int code = unprivileged([&] {
         if (::access(file.c_str(), R_OK) == 0) return 91; // still readable: the test proves nothing
         Log childLog;
@@ -238,15 +242,32 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverSavedOverNorSetAside) {
         prefs.open(file);
         if (prefs.getInt("saveScence") != 5) return 92; // the backup is read, for playing on
         if (!loggedError(childLog, "cannot be read (cannot open it for reading: Permission denied)")) return 93;
+        // Readable again later in the run: what was loaded is still older than the file.
+        if (::chmod(file.c_str(), 0644) != 0) return 94;
         prefs.setInt("saveScence", 1);
-        if (prefs.flush()) return 94;
-        return loggedError(childLog, "cannot save preferences") ? 0 : 95;
+        if (prefs.flush()) return 95;
+        return loggedError(childLog, "cannot save preferences") ? 0 : 96;
     });
     EXPECT_EQ(code, 0) << "90: cannot drop root, 91: still readable, 92: backup not loaded, 93: not reported, "
-                          "94: saved over it, 95: refusal not logged";
+                          "94: cannot make it readable, 95: saved over it, 96: refusal not logged";
     std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(readBytes(file), newest);
     EXPECT_TRUE(filesStartingWith(folder.path(), "prefs.txt.corrupt").empty()) << "an intact file was set aside";
+
+    // Made unreadable while the game runs (another tool's doing): not saved over either.
+    const int later = unprivileged([&] {
+        Log childLog;
+        childLog.setEchoToStderr(false);
+        Preferences prefs(childLog);
+        prefs.open(file);
+        if (prefs.getInt("saveScence") != 6) return 91;
+        if (::chmod(file.c_str(), 0) != 0) return 92;
+        prefs.setInt("saveScence", 1);
+        return prefs.flush() ? 93 : 0;
+    });
+    EXPECT_EQ(later, 0) << "91: not loaded, 92: cannot take the rights away, 93: saved over it";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(readBytes(file), newest);
 }
 
 TEST_F(PreferencesTest, ALinkToARegularFileIsFollowed) {
