@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scenes/SceneChecker.h"
+#include "tests/engine/core/TempFolder.h"
 #include "tests/engine/scenes/MapFixture.h"
 #include "tests/support/RunBinary.h"
 
@@ -92,8 +93,8 @@ TEST(SceneCheckCommandTest, ExitCodeAndSummary) {
     EXPECT_EQ(code, 0) << output;
     EXPECT_NE(output.find("no problems"), std::string::npos) << output;
 
-    const auto dir = std::filesystem::temp_directory_path() / "emberfrost_check_test";
-    std::filesystem::create_directories(dir);
+    const testing_support::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     std::ofstream(dir / "bad.tmj") << makeMap({objectLayer({object(4, "ghost", "NoSuchClass", 0, 0)})}).dump();
     std::ofstream(dir / "good.tmj") << makeMap(json::array()).dump();
     std::tie(code, output) = runGame("--check-scenes " + (dir / "good.tmj").string() + " " + (dir / "bad.tmj").string());
@@ -101,11 +102,11 @@ TEST(SceneCheckCommandTest, ExitCodeAndSummary) {
     EXPECT_NE(output.find((dir / "bad.tmj").string() + ": object 4 'ghost': unknown class 'NoSuchClass'"), std::string::npos)
         << output;
     EXPECT_NE(output.find("checked 2 scene(s): 1 problem(s)"), std::string::npos) << output;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(SceneCheckCommandTest, AMapOutsideTheAssetFolderReadsNothingOutsideItsOwnFolder) {
-    const auto dir = std::filesystem::temp_directory_path() / "emberfrost_check_escape";
+    const testing_support::TempFolder folder;
+    const std::filesystem::path& dir = folder.path();
     std::filesystem::create_directories(dir / "maps");
     const json tileset = {{"name", "t"}, {"tilewidth", 32}, {"tileheight", 32}, {"tilecount", 1}, {"columns", 1}};
     std::ofstream(dir / "t.tsj") << tileset.dump();       // beside the map's folder: out of reach
@@ -119,7 +120,6 @@ TEST(SceneCheckCommandTest, AMapOutsideTheAssetFolderReadsNothingOutsideItsOwnFo
         << output;
     std::tie(code, output) = runGame("--check-scenes " + (dir / "maps" / "beside.tmj").string());
     EXPECT_EQ(code, 0) << output;
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace
