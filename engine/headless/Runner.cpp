@@ -91,6 +91,37 @@ std::optional<int> asIndex(const std::string& s) {
     return digits.size() > 9 ? std::numeric_limits<int>::max() : std::stoi(digits);
 }
 
+bool isKeyEvent(const ScriptEvent& e) {
+    return e.kind == ScriptEvent::Kind::KeyDown || e.kind == ScriptEvent::Kind::KeyUp;
+}
+
+/// The first event whose key or interface element the run can never meet, before any frame is
+/// run: a key SDL does not know, or a name in none of the scenes loaded now (the start scene and
+/// the survivors) and in no scene file of the game. Empty when there is none.
+std::string firstUnknownTarget(Engine& engine, const Script& script) {
+    std::vector<const ScriptEvent*> elsewhere;
+    for (const ScriptEvent& e : script.events) {
+        if (isKeyEvent(e)) {
+            if (Input::keycodeFromName(e.target) == 0) {
+                return "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";
+            }
+        } else if (!engine.find(e.target)) {
+            elsewhere.push_back(&e);
+        }
+    }
+    if (elsewhere.empty()) return {};
+    // Only a script that goes on to other scenes gets here, and pays for reading them.
+    const std::set<std::string> names = objectNamesInSceneFiles(engine);
+    for (const ScriptEvent* e : elsewhere) {
+        if (!names.contains(e->target)) {
+            return "frame " + std::to_string(e->frame) + ": unknown interface name '" + e->target + "'";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 /// Feeds one frame's script events into the input. Fingers are numbered per pressed name.
 class EventFeeder {
 public:
@@ -152,37 +183,6 @@ private:
     std::string error_;
 };
 
-bool isKeyEvent(const ScriptEvent& e) {
-    return e.kind == ScriptEvent::Kind::KeyDown || e.kind == ScriptEvent::Kind::KeyUp;
-}
-
-/// The first event whose key or interface element the run can never meet, before any frame is
-/// run: a key SDL does not know, or a name in none of the scenes loaded now (the start scene and
-/// the survivors) and in no scene file of the game. Empty when there is none.
-std::string firstUnknownTarget(Engine& engine, const Script& script) {
-    std::vector<const ScriptEvent*> elsewhere;
-    for (const ScriptEvent& e : script.events) {
-        if (isKeyEvent(e)) {
-            if (Input::keycodeFromName(e.target) == 0) {
-                return "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";
-            }
-        } else if (!engine.find(e.target)) {
-            elsewhere.push_back(&e);
-        }
-    }
-    if (elsewhere.empty()) return {};
-    // Only a script that goes on to other scenes gets here, and pays for reading them.
-    const std::set<std::string> names = objectNamesInSceneFiles(engine);
-    for (const ScriptEvent* e : elsewhere) {
-        if (!names.contains(e->target)) {
-            return "frame " + std::to_string(e->frame) + ": unknown interface name '" + e->target + "'";
-        }
-    }
-    return {};
-}
-
-} // namespace
-
 bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     const auto index = asIndex(which);
     auto entry = index ? engine.scenes().findEntry(*index) : engine.scenes().findEntry(which);
@@ -193,50 +193,65 @@ bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     return engine.scenes().loadNow(*entry);
 }
 
-RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
-    RunResult result;
+ScriptPlayer::ScriptPlayer(Engine& engine, const Script& script)
+    : engine_(engine), script_(script), feeder_(std::make_unique<EventFeeder>(engine, script)),
+      limit_(script.frames.value_or(kDefaultFrames)) {
     if (script.scene && !loadSceneByIndexOrName(engine, *script.scene)) {
-        result.exitCode = kRunBadInput;
-        result.message = "unknown or broken scene '" + *script.scene + "'";
-        return result;
+        finish(kRunBadInput, "unknown or broken scene '" + *script.scene + "'");
+        return;
     }
     if (script.stopWhen && !engine.state().hasCondition(*script.stopWhen)) {
-        result.exitCode = kRunBadInput;
-        result.message = "unknown stop condition '" + *script.stopWhen + "'";
-        return result;
+        finish(kRunBadInput, "unknown stop condition '" + *script.stopWhen + "'");
+        return;
     }
     if (std::string unknown = firstUnknownTarget(engine, script); !unknown.empty()) {
-        result.exitCode = kRunBadInput;
-        result.message = std::move(unknown);
-        return result;
+        finish(kRunBadInput, std::move(unknown));
+        return;
     }
-    const long limit = script.frames.value_or(kDefaultFrames);
-    EventFeeder feeder(engine, script);
-    long frame = 0;
-    engine.setInputFeeder([&](Input& input) { feeder.feed(input, frame); });
-    bool reached = false;
-    for (; frame < limit && !engine.quitRequested(); ++frame) {
-        engine.frame();
-        if (afterFrame) afterFrame(frame);
-        if (!feeder.error().empty()) {
-            result.exitCode = kRunBadInput;
-            result.message = feeder.error();
-            ++frame;
-            break;
+    engine.setInputFeeder([this](Input& input) { feeder_->feed(input, result_.frames); });
+}
+
+ScriptPlayer::~ScriptPlayer() {
+    if (!finished_) engine_.setInputFeeder(nullptr);
+}
+
+void ScriptPlayer::finish(int exitCode, std::string message) {
+    finished_ = true;
+    result_.exitCode = exitCode;
+    result_.message = std::move(message);
+    engine_.setInputFeeder(nullptr);
+}
+
+bool ScriptPlayer::step(const FrameObserver& afterFrame) {
+    if (finished_) return false;
+    if (result_.frames >= limit_ || engine_.quitRequested()) {
+        if (script_.stopWhen) {
+            finish(kRunNotReached,
+                   "\"" + *script_.stopWhen + "\" not reached within " + std::to_string(limit_) + " frames");
+        } else {
+            finish(kRunOk, {});
         }
-        if (script.stopWhen && engine.state().condition(*script.stopWhen).value_or(false)) {
-            reached = true;
-            ++frame;
-            break;
-        }
+        return false;
     }
-    engine.setInputFeeder(nullptr);
-    result.frames = frame;
-    if (result.exitCode == kRunOk && script.stopWhen && !reached) {
-        result.exitCode = kRunNotReached;
-        result.message = "\"" + *script.stopWhen + "\" not reached within " + std::to_string(limit) + " frames";
+    engine_.frame(Time::kHeadlessDelta);
+    if (afterFrame) afterFrame(result_.frames);
+    ++result_.frames;
+    if (!feeder_->error().empty()) {
+        finish(kRunBadInput, feeder_->error());
+        return false;
     }
-    return result;
+    if (script_.stopWhen && engine_.state().condition(*script_.stopWhen).value_or(false)) {
+        finish(kRunOk, {});
+        return false;
+    }
+    return true;
+}
+
+RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
+    ScriptPlayer player(engine, script);
+    while (player.step(afterFrame)) {
+    }
+    return player.result();
 }
 
 nlohmann::json traceFrame(Engine& engine, long frame, const std::vector<std::string>& objects) {

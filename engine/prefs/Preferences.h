@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ public:
     /// Whether flush may write: empty, or why not.
     const std::string& cannotSave() const { return cannotSave_; }
 
+    /// Called after every flush that wrote the file, once the new contents are in place: where
+    /// the data folder is itself a copy (the browser's persistent storage), it is synced here.
+    void setOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
+
 private:
     void removeTemporaries();
 
@@ -67,6 +72,7 @@ private:
     std::string cannotSave_;
     std::map<std::string, int, std::less<>> values_;
     bool dirty_ = false;
+    std::function<void()> onSaved_;
 };
 
 } // namespace engine
