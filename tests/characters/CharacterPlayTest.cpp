@@ -6,6 +6,8 @@
 
 #include "characters/FireController.h"
 #include "characters/IceController.h"
+#include "characters/touchButton.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/InputManager.h"
@@ -132,10 +134,35 @@ TEST_F(CharacterPlay, TheJumpButtonJumpsOnceUntilLetGoButTheUpKeyRepeats) {
 }
 
 TEST_F(CharacterPlay, TheIceCharacterIgnoresAJumpButtonHeldFromTheStart) {
-    hold("btnW");
+    auto entry = engine.scenes().findEntry("play/characters");
+    ASSERT_TRUE(entry && engine.scenes().loadNow(*entry));
+    hold("btnW"); // down in the level's first frame, and held on
     frames(1);
-    load("play/characters"); // the button is still down as the level starts
-    EXPECT_EQ(countJumps(60, "ice"), 0);
+    ASSERT_EQ(component<touchButton>("btnW").CurrentState, ButtonState::PressedDown);
+    EXPECT_EQ(countJumps(120, "ice"), 0) << "jumped on a press that began before the level";
+    ASSERT_TRUE(ice().ground);
+    lift("btnW");
+    frames(2);
+    hold("btnW");
+    EXPECT_EQ(countJumps(60, "ice"), 1) << "let go and pressed again, it jumps";
+}
+
+TEST_F(CharacterPlay, AJumpOrTheEndOfTheContactLeavesWhatTheCharacterRides) {
+    InputManager::fire = true;
+    ASSERT_NE(object("fire").transform().parent(), nullptr);
+    // The jump itself lets go, in its own frame, before any contact has ended.
+    key("Up", true);
+    ASSERT_TRUE(framesUntil(10, [&] { return body("fire").velocity().y > 6.0f; }));
+    EXPECT_EQ(object("fire").transform().parent(), nullptr);
+    key("Up", false);
+    frames(90);
+    ASSERT_NE(object("fire").transform().parent(), nullptr) << "landed on the ground again";
+
+    // Lifted off the ground without a jump: the end of the contact lets go.
+    place("fire", {position("fire").x, position("fire").y + 4.0f});
+    frames(5);
+    EXPECT_GT(body("fire").velocity().y, -6.0f) << "still high in the air";
+    EXPECT_EQ(object("fire").transform().parent(), nullptr);
 }
 
 TEST_F(CharacterPlay, HazardsKillTheRightCharacter) {
@@ -179,6 +206,7 @@ TEST_F(CharacterPlay, AFireDeathStopsTimeAndReviveBringsItBack) {
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
     EXPECT_EQ(position("fire"), revivePoint);
     EXPECT_TRUE(FireController::canMove);
+    EXPECT_TRUE(FireController::canJump);
     EXPECT_TRUE(component<engine::Collider>("fire").enabled());
     EXPECT_FALSE(body("fire").isKinematic());
     EXPECT_TRUE(fire().head->activeSelf());
@@ -187,10 +215,36 @@ TEST_F(CharacterPlay, AFireDeathStopsTimeAndReviveBringsItBack) {
     EXPECT_TRUE(FireController::canMove) << "revived into the hazard again";
 }
 
-TEST_F(CharacterPlay, AnIceDeathLeavesTimeRunning) {
+TEST_F(CharacterPlay, AnIceDeathLeavesTimeRunningAndReviveGivesBackWalkingAndJumping) {
     place("ice", {position("firePool").x, position("firePool").y + 1.5f});
     ASSERT_TRUE(framesUntil(240, [&] { return engine.state().condition("lose").value_or(false); }));
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    EXPECT_FALSE(IceController::canMove || IceController::canJump);
+    ice().hoisinh();
+    EXPECT_TRUE(IceController::canMove);
+    EXPECT_TRUE(IceController::canJump);
+}
+
+TEST_F(CharacterPlay, AWallThatCouldGiveWayIsNotPushed) {
+    // A heavy slab on the ground, not a box: walking into its side makes it the blocking object,
+    // and the refused walk leaves it where it stands. Walked into, it would be shoved along.
+    place("ice", {30.0f, 3.6f});
+    frames(30);
+    engine::GameObject& slab = engine.scenes().activeScene().createObject("slab");
+    slab.transform().setPosition({position("ice").x + 1.2f, position("ice").y + 0.3f, 0.0f});
+    auto& slabBody = slab.addComponent<engine::Rigidbody2D>();
+    slabBody.setMass(5.0f);
+    slabBody.setFixedRotation(true); // its side stays exactly upright: a wall
+    slab.addComponent<engine::BoxCollider2D>().setSize({0.4f, 1.6f});
+    frames(30);
+    const float standing = slab.transform().position().x;
+    key("Right", true);
+    frames(120);
+    key("Right", false);
+    frames(1);
+    ASSERT_TRUE(ice().ObjCan);
+    EXPECT_EQ(ice().ObjCan.get(), &slab);
+    EXPECT_NEAR(slab.transform().position().x, standing, 0.01f) << "the slab was pushed";
 }
 
 TEST_F(CharacterPlay, WallsStopWalkingAndLandingRidesTheGround) {
@@ -202,11 +256,11 @@ TEST_F(CharacterPlay, WallsStopWalkingAndLandingRidesTheGround) {
     EXPECT_EQ(object("ice").transform().parent()->gameObject().name(), "ground");
     key("Right", true);
     frames(90);
-    key("Right", false);
-    frames(1);
     EXPECT_NEAR(position("ice").x, wallX - 0.42f, 0.02f);
     ASSERT_TRUE(ice().ObjCan);
     EXPECT_EQ(ice().ObjCan->name(), "wall");
+    key("Right", false);
+    frames(1);
     key("Left", true);
     frames(10);
     key("Left", false);
