@@ -5,9 +5,11 @@
 
 namespace game {
 
-CameraMode chooseCameraMode(bool pointerHeld, bool selectedOnInterfaceLayer) {
-    if (!pointerHeld) return CameraMode::Hold;
-    return selectedOnInterfaceLayer ? CameraMode::Frame : CameraMode::Drag;
+CameraMode chooseCameraMode(const CameraInputs& in) {
+    if (in.steering) return CameraMode::Frame;
+    if (!in.pointerHeld) return CameraMode::Hold;
+    if (in.onInterface) return CameraMode::Frame;
+    return in.dragEnded ? CameraMode::Hold : CameraMode::Drag;
 }
 
 glm::vec2 framingTarget(glm::vec2 fire, glm::vec2 ice, bool fireHasControls) {

@@ -12,7 +12,18 @@ enum class CameraMode {
     Frame, ///< pointer held on an interface element: frame the characters
 };
 
-CameraMode chooseCameraMode(bool pointerHeld, bool selectedOnInterfaceLayer);
+/// What the camera reads in one physics step.
+struct CameraInputs {
+    bool pointerHeld = false;
+    bool onInterface = false; ///< the selected element is on the interface layer
+    bool steering = false;    ///< a walk or jump key is held
+    bool dragEnded = false;   ///< the player steered since the pointer went down
+};
+
+/// A held play key frames the characters as a held interface control does (on a phone the
+/// controls are on the screen; on the desktop they are the keys), and once the player steers, a
+/// drag over the world stops panning until the pointer is pressed again.
+CameraMode chooseCameraMode(const CameraInputs& in);
 
 /// Characters this far apart (or further) are framed one at a time.
 inline constexpr float kFarApartX = 16.0f;

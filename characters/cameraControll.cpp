@@ -1,6 +1,7 @@
 #include "characters/cameraControll.h"
 
 #include "characters/CameraFraming.h"
+#include "characters/PlayKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -66,6 +67,7 @@ void cameraControll::notePress() {
     if (!engine().input().pointerWentDown() || pressFrame_ == frame) return;
     pressFrame_ = frame;
     mouse1 = pointerWorld();
+    dragEnded_ = false;
 }
 
 void cameraControll::fixedUpdate() {
@@ -74,8 +76,14 @@ void cameraControll::fixedUpdate() {
     notePress();
 
     const float z = transform().position().z;
-    const bool onInterface = selected && selected->layer() == engine::layers::kUi;
-    switch (chooseCameraMode(engine().input().pointerHeld(), onInterface)) {
+    const engine::Input& input = engine().input();
+    const bool steering = PlayKeys::steering(input);
+    if (steering && input.pointerHeld()) dragEnded_ = true;
+    const CameraInputs in{.pointerHeld = input.pointerHeld(),
+                          .onInterface = selected && selected->layer() == engine::layers::kUi,
+                          .steering = steering,
+                          .dragEnded = dragEnded_};
+    switch (chooseCameraMode(in)) {
     case CameraMode::Hold: break;
     case CameraMode::Drag:
         mouse2 = pointerWorld();

@@ -2,6 +2,7 @@
 
 #include "characters/FireController.h"
 #include "characters/IceController.h"
+#include "characters/PlayKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
@@ -53,7 +54,8 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("ImaRed", &InputManager::ImaRed)
         .field("ImaBlue", &InputManager::ImaBlue)
         .field("isCalWin", &InputManager::isCalWin)
-        .field("levelindex", &InputManager::levelindex);
+        .field("levelindex", &InputManager::levelindex)
+        .field("audioSwap", &InputManager::audioSwap);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }
@@ -69,6 +71,7 @@ void InputManager::linkLevel() {
     engine::linkByName(audioWin, e, "sfxWin");
     engine::linkByName(audioClick, e, "sfxClick");
     engine::linkByName(audioBG, e, "music");
+    engine::linkByName(audioSwap, e, "sfxSwap");
     if (!doorF) doorF = firstWith<OpenDoor>(scene());
     if (!doorI) doorI = firstWith<openDoorIce>(scene());
     if (engine::GameObject* f = Pfire.get(); f && !animF) animF = engine::refTo(f->getComponent<engine::Animator>());
@@ -102,18 +105,21 @@ bool InputManager::showing(const engine::Ref<engine::GameObject>& popup) const {
     return p && p->activeSelf();
 }
 
-void InputManager::swapStep(ButtonState state, bool& latch, bool& fireFlag) {
-    if (state == ButtonState::Held && latch) {
+bool InputManager::swapStep(ButtonState state, bool keyHeld, bool& latch, bool& fireFlag) {
+    bool toggled = false;
+    if ((state == ButtonState::Held || keyHeld) && latch) {
         fireFlag = !fireFlag;
         latch = false;
+        toggled = true;
     }
-    if (state == ButtonState::None) latch = true;
+    if (state == ButtonState::None && !keyHeld) latch = true;
+    return toggled;
 }
 
 void InputManager::update() {
     if (ImaBlue) ImaBlue->setActive(!fire);
     if (ImaRed) ImaRed->setActive(fire);
-    swapStep(stateOf(btnSwap), swap, fire);
+    if (swapStep(stateOf(btnSwap), PlayKeys::swap(engine().input()), swap, fire) && audioSwap) audioSwap->play();
 
     // Escape is the device's back key.
     if (engine().input().getKey("Escape") && !showing(popGO) && !showing(popVic)) {

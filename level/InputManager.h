@@ -51,6 +51,7 @@ public:
     bool isCalWin = false;                   ///< the win has been processed
     bool swap = false;                       ///< the swap latch: a toggle needs it armed
     int levelindex = 0;
+    engine::Ref<engine::SoundSource> audioSwap; ///< played when the controls change hands
 
     static void describe(engine::Fields<InputManager>& f);
 
@@ -71,8 +72,10 @@ public:
     /// Deaths that have played out in this level.
     int deaths() const { return deaths_; }
 
-    /// The swap latch over one frame: toggles `fire` on a Held frame while armed, re-arms on None.
-    static void swapStep(ButtonState state, bool& latch, bool& fireFlag);
+    /// The swap latch over one frame: toggles `fire` while armed on a frame in which the button
+    /// reads Held or a swap key is held; re-arms on a frame with the button at None and no swap
+    /// key held. True when it toggled.
+    static bool swapStep(ButtonState state, bool keyHeld, bool& latch, bool& fireFlag);
 
 private:
     void linkLevel();

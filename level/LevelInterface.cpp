@@ -132,6 +132,7 @@ engine::GameObject* buildLevelInterface(engine::PrefabContext& context) {
     sound(scene, sounds.transform(), "sfxDiamond", "sounds/diamond.ogg");
     sound(scene, sounds.transform(), "sfxWin", "sounds/win.ogg");
     sound(scene, sounds.transform(), "sfxClick", "sounds/click.ogg");
+    sound(scene, sounds.transform(), "sfxSwap", "sounds/swap.ogg");
     engine::SoundSource& music = sound(scene, sounds.transform(), "music", "");
     music.loop = true;
     music.music = true;

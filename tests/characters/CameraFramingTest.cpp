@@ -5,11 +5,30 @@
 namespace game {
 namespace {
 
-TEST(CameraFramingTest, ModeFromPointerAndSelection) {
-    EXPECT_EQ(chooseCameraMode(false, false), CameraMode::Hold);
-    EXPECT_EQ(chooseCameraMode(false, true), CameraMode::Hold);
-    EXPECT_EQ(chooseCameraMode(true, false), CameraMode::Drag);
-    EXPECT_EQ(chooseCameraMode(true, true), CameraMode::Frame);
+TEST(CameraFramingTest, ModeFromPointerSelectionAndPlayKeys) {
+    using M = CameraMode;
+    struct Case {
+        bool pointerHeld, onInterface, steering, dragEnded;
+        CameraMode expected;
+    } cases[] = {
+        {false, false, false, false, M::Hold},
+        {false, true, false, false, M::Hold},
+        {true, false, false, false, M::Drag},
+        {true, true, false, false, M::Frame},
+        // A walk or jump key frames the characters whatever the pointer does.
+        {false, false, true, false, M::Frame},
+        {true, false, true, true, M::Frame},
+        {true, true, true, true, M::Frame},
+        // After the player steered, a finger still on the world no longer pans...
+        {true, false, false, true, M::Hold},
+        // ...but a finger on a control still frames.
+        {true, true, false, true, M::Frame},
+    };
+    for (const Case& c : cases) {
+        const CameraInputs in{c.pointerHeld, c.onInterface, c.steering, c.dragEnded};
+        EXPECT_EQ(chooseCameraMode(in), c.expected)
+            << c.pointerHeld << c.onInterface << c.steering << c.dragEnded;
+    }
 }
 
 TEST(CameraFramingTest, FramesTheMidpointUnlessFarApart) {

@@ -42,7 +42,7 @@ def easy_1():
     """Twin paths: the fire character jumps the water that the ice character wades through, and
     the other way round at the fire pool; a black pool both must jump; a plank with the white
     diamond on it."""
-    G = 19
+    G = 17
     lv = walled(72, 24, G)
     lv.carve(12, G, 14, G + 1)          # water, three tiles: the ice character wades
     lv.carve(22, G, 23, G + 1)          # fire, two tiles: the ice character jumps it
@@ -72,7 +72,7 @@ def easy_1():
 def easy_2():
     """Push and climb: snow first (the fire character races, the ice character crawls, neither
     jumps), then a ledge too high to jump onto until the box is pushed against it."""
-    G = 19
+    G = 17
     lv = walled(72, 24, G)
     lv.carve(23, G, 24, G + 1)          # fire, two tiles: the ice character jumps it
     lv.block(36, G - 4, 47, G - 1)      # the ledge, 2 units high: a jump from the box reaches it
@@ -84,12 +84,12 @@ def easy_2():
     decor(lv, "vine", "sprites/background/vine_short.svg", 30, 6, 1, 2)
     decor(lv, "crystals", "sprites/background/crystal_red.svg", 58, G - 1, 1.5, 1.5)
     start_and_doors(lv, G, 61, 65)
-    lv.add("snow", "Snow", 12, G - 1, 8, 0.5)
+    lv.add("snow", "Snow", 10, G - 1, 8, 0.5)  # ends 2.5 units before the fire: room to jump it
     lv.add("firePool", "FirePool", 23, G + 1, 2, 2)
-    lv.add("box", "Box", 28, G - 1, 1.75, 1.75)
+    lv.add("box", "Box", 30, G - 1, 1.75, 1.75)  # clear of the landing after the fire
     lv.add("water", "Water", 50, G + 1, 2, 2)
-    diamond(lv, 1, 0, 14, G - 3)
-    diamond(lv, 2, 1, 17, G - 3)
+    diamond(lv, 1, 0, 12, G - 2)           # over the snow, where no one can jump: within reach
+    diamond(lv, 2, 1, 15, G - 2)
     diamond(lv, 3, 2, 41, G - 6)
     diamond(lv, 4, 0, 55, G - 2)
     diamond(lv, 5, 1, 57, G - 2)
@@ -99,7 +99,7 @@ def easy_2():
 def easy_3():
     """Stepping stones: three planks over a long black pool, a diamond on each, then water and fire
     side by side, each character jumping the one that harms it."""
-    G = 19
+    G = 17
     lv = walled(72, 24, G)
     lv.carve(14, G, 31, G + 1)          # the black pool, nine units long
     for col0 in (16, 22, 28):

@@ -41,9 +41,9 @@ def build(level, extra_layers=()):
 
 def characters():
     """Left to right: the two doors, the start, water, a fire pool, a black pool, snow, a hill, a
-    box, a raised ledge and a wall. Ground top at row 16 (world y 2)."""
+    box, a raised ledge and a wall. Ground top at row 17 (world y 3.5, the floor line)."""
     lv = Level(96, 24)
-    G = 18  # ground row
+    G = 17  # ground row
     lv.block(0, G, lv.width - 1, lv.height - 1)
     lv.block(0, 0, 1, G - 1)                  # the left wall
     lv.block(lv.width - 2, 0, lv.width - 1, G - 1)
@@ -76,7 +76,7 @@ def characters():
 def win():
     """A short level: each character walks past its diamonds to its door."""
     lv = Level(64, 24)
-    G = 19
+    G = 17
     lv.block(0, G, lv.width - 1, lv.height - 1)
     lv.block(0, 0, 1, G - 1)
     lv.block(lv.width - 2, 0, lv.width - 1, G - 1)
