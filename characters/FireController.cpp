@@ -16,6 +16,7 @@ const CharacterRules kFireRules{
     .boxRuleOnBegin = false,
     .endsLevel = true,
     .idleState = "FireIdle",
+    .deathBurst = Burst::FireDeath,
 };
 } // namespace
 

@@ -15,6 +15,7 @@ const CharacterRules kIceRules{
     .boxRuleOnBegin = true,
     .endsLevel = false,
     .idleState = "IceIdle",
+    .deathBurst = Burst::IceDeath,
 };
 } // namespace
 

@@ -213,6 +213,7 @@ void PlayerCharacter::deathSequence() {
     canMoveFlag() = false;
     if (col) col->setEnabled(false);
     if (audioDie) audioDie->play();
+    spawnBurst(scene(), transform().position(), rules_.deathBurst);
     if (rb) {
         rb->setVelocity({0.0f, kDeathDrift});
         rb->setKinematic(true);

@@ -9,6 +9,7 @@
 #include "characters/touchButton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "level/Bursts.h"
 
 namespace engine {
 class Animator;
@@ -29,6 +30,7 @@ struct CharacterRules {
     bool boxRuleOnBegin;       ///< standing on a "box" is noticed on contact begin (else on persist)
     bool endsLevel;            ///< its death and victory completions stop time (and show the popup)
     const char* idleState;     ///< the whole-body animator's idle state
+    Burst deathBurst;          ///< thrown out as it dies
 };
 
 /// A player character: walks along the surface it last landed on, jumps, rides what it stands on,

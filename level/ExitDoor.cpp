@@ -1,7 +1,9 @@
 #include "level/ExitDoor.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "level/KCtext.h"
 
@@ -16,6 +18,7 @@ bool openDoorIce::coloursDone(const KCtext& panel) const { return panel.blueOK &
 // The flags are class-wide and outlive a level: each door clears its own when it is created.
 void ExitDoor::awake() {
     anim = engine::refTo(gameObject().getComponent<engine::Animator>());
+    audioOpen = engine::refTo(gameObject().getComponent<engine::SoundSource>());
     openFlag() = false;
 }
 
@@ -26,6 +29,10 @@ void ExitDoor::onTriggerStay(engine::Collider& other) {
     if (anim) {
         anim->setBool("isOpen", true);
         anim->setBool("isClose", false);
+    }
+    if (!openFlag()) {
+        if (audioOpen) audioOpen->play();
+        spawnBurst(scene(), transform().position(), opening_);
     }
     openFlag() = true;
 }

@@ -3,8 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include "level/Bursts.h"
+
 namespace engine {
 class Animator;
+class SoundSource;
 } // namespace engine
 
 namespace game {
@@ -16,13 +19,14 @@ class KCtext;
 class ExitDoor : public engine::Component {
 public:
     engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::SoundSource> audioOpen; ///< the door's own sound source: plays as it opens
 
     void awake() override;
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
 protected:
-    explicit ExitDoor(const char* characterTag) : characterTag_(characterTag) {}
+    ExitDoor(const char* characterTag, Burst opening) : characterTag_(characterTag), opening_(opening) {}
     /// The class-wide flag that publishes this door's state.
     virtual bool& openFlag() = 0;
     /// Both colours this door waits for are done.
@@ -30,13 +34,14 @@ protected:
 
 private:
     const char* characterTag_;
+    Burst opening_; ///< thrown out of the doorway as it opens
 };
 
 /// The fire character's door: red and white diamonds.
 class OpenDoor : public ExitDoor {
 public:
     static bool openFire;
-    OpenDoor() : ExitDoor("Player") {}
+    OpenDoor() : ExitDoor("Player", Burst::FireDoor) {}
 
 protected:
     bool& openFlag() override { return openFire; }
@@ -47,7 +52,7 @@ protected:
 class openDoorIce : public ExitDoor {
 public:
     static bool openIce;
-    openDoorIce() : ExitDoor("PlayerIce") {}
+    openDoorIce() : ExitDoor("PlayerIce", Burst::IceDoor) {}
 
 protected:
     bool& openFlag() override { return openIce; }

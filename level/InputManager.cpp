@@ -55,7 +55,8 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("ImaBlue", &InputManager::ImaBlue)
         .field("isCalWin", &InputManager::isCalWin)
         .field("levelindex", &InputManager::levelindex)
-        .field("audioSwap", &InputManager::audioSwap);
+        .field("audioSwap", &InputManager::audioSwap)
+        .field("audioLose", &InputManager::audioLose);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }
@@ -72,6 +73,7 @@ void InputManager::linkLevel() {
     engine::linkByName(audioClick, e, "sfxClick");
     engine::linkByName(audioBG, e, "music");
     engine::linkByName(audioSwap, e, "sfxSwap");
+    engine::linkByName(audioLose, e, "sfxLose");
     if (!doorF) doorF = firstWith<OpenDoor>(scene());
     if (!doorI) doorI = firstWith<openDoorIce>(scene());
     if (engine::GameObject* f = Pfire.get(); f && !animF) animF = engine::refTo(f->getComponent<engine::Animator>());
@@ -207,6 +209,7 @@ void InputManager::die() {
     if (showing(popHS) || showing(popGO)) return;
     if (popHS) popHS->setActive(loaded);
     if (popGO) popGO->setActive(!loaded);
+    if (!loaded && audioLose) audioLose->play();
 }
 
 } // namespace game

@@ -52,6 +52,7 @@ public:
     bool swap = false;                       ///< the swap latch: a toggle needs it armed
     int levelindex = 0;
     engine::Ref<engine::SoundSource> audioSwap; ///< played when the controls change hands
+    engine::Ref<engine::SoundSource> audioLose; ///< played as the game-over popup shows
 
     static void describe(engine::Fields<InputManager>& f);
 

@@ -133,6 +133,7 @@ engine::GameObject* buildLevelInterface(engine::PrefabContext& context) {
     sound(scene, sounds.transform(), "sfxWin", "sounds/win.ogg");
     sound(scene, sounds.transform(), "sfxClick", "sounds/click.ogg");
     sound(scene, sounds.transform(), "sfxSwap", "sounds/swap.ogg");
+    sound(scene, sounds.transform(), "sfxLose", "sounds/lose.ogg");
     engine::SoundSource& music = sound(scene, sounds.transform(), "music", "");
     music.loop = true;
     music.music = true;

@@ -170,6 +170,32 @@ TEST_F(CharacterPlay, TheMarkerShowsOverTheCharacterInControlOnly) {
     EXPECT_FALSE(shown("fire")) << "no marker over a dead character";
 }
 
+// docs/characters-and-levels.md gives level designers these figures; the levels are laid out on them.
+TEST_F(CharacterPlay, AWalkingJumpRisesAndCarriesAsTheLevelFiguresSay) {
+    InputManager::fire = true;
+    place("fire", {4.0f, 4.1f}); // level floor, a clear run to the water
+    place("ice", {13.0f, 4.1f}); // out of the way, between the water and the fire
+    frames(30);
+    const glm::vec3 start = position("fire");
+    key("Right", true);
+    key("Up", true);
+    key("Up", false);
+    float rise = 0.0f;
+    long air = 0;
+    for (bool up = false; air < 120; ++air) {
+        frames(1);
+        const float y = position("fire").y - start.y;
+        rise = std::max(rise, y);
+        up = up || y > 0.05f;
+        if (up && fire().ground) break;
+    }
+    key("Right", false);
+    frames(1);
+    EXPECT_NEAR(rise, 1.36f, 0.05f) << "clears a two-tile step, not a three-tile one";
+    EXPECT_NEAR(static_cast<float>(air) / 60.0f, 0.82f, 0.04f) << "seconds in the air";
+    EXPECT_NEAR(position("fire").x - start.x, 3.2f, 0.15f) << "units carried while walking";
+}
+
 TEST_F(CharacterPlay, TheFeelIsLevelData) {
     // The playground again, with the fire character's feel set in the scene file.
     nlohmann::json map =

@@ -1,11 +1,15 @@
-"""Feedback art: the marker over the character in control.
+"""Feedback art: the marker over the character in control and the particles of the bursts.
 
 The markers are 32 x 32 (0.5 world units), a downward arrow over a soft glow of the character's
 colour. They differ in shape as the characters do: the fire marker is a rounded flame-tipped
 arrow, the ice marker a faceted crystal arrow.
+
+The particles (sprites/effects/, 32 x 32) are drawn light, nearly white, because each burst
+tints them with its own colour: a four-pointed spark (pickups), a soft mote (doors opening), an
+ember (the fire character's death) and an ice shard (the ice character's).
 """
 import palette as P
-from svgkit import Svg, rounded_polygon_path
+from svgkit import Svg, rounded_polygon_path, sparkle_path
 
 SIZE = 32
 
@@ -35,6 +39,28 @@ def marker(kind):
     return svg
 
 
+def particle(kind):
+    svg = Svg(SIZE, SIZE)
+    halo = svg.radial(16, 16, 16, [(0, "#ffffff", 0.7), (0.45, "#ffffff", 0.25), (1, "#ffffff", 0)])
+    if kind == "spark":
+        svg.circle(16, 16, 16, fill=halo)
+        svg.path(sparkle_path(16, 16, 14, 0.18), fill="#ffffff")
+    elif kind == "mote":
+        svg.circle(16, 16, 16, fill=halo)
+        svg.circle(16, 16, 5, fill="#ffffff")
+    elif kind == "ember":
+        svg.circle(16, 16, 15, fill=svg.radial(16, 16, 15, [(0, "#ffffff", 0.9), (0.5, P.FIRE_CORE, 0.5),
+                                                           (1, P.FIRE_CORE, 0)]))
+        svg.circle(16, 16, 4.5, fill="#ffffff")
+    else:  # shard
+        svg.polygon([(16, 2), (24, 12), (19, 30), (10, 18)], fill="#ffffff", stroke=P.ICE_LIGHT, stroke_width=1.5,
+                    stroke_linejoin="round")
+        svg.polygon([(16, 2), (24, 12), (17, 14)], fill=P.ICE_LIGHT, fill_opacity=0.8)
+    return svg
+
+
 def build(out):
     for kind in ("fire", "ice"):
         marker(kind).save(f"{out}/sprites/{kind}/marker.svg")
+    for kind in ("spark", "mote", "ember", "shard"):
+        particle(kind).save(f"{out}/sprites/effects/{kind}.svg")

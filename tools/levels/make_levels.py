@@ -33,9 +33,9 @@ def start_and_doors(lv, ground, fire_door_col, ice_door_col):
     lv.add("iceDoor", "IceDoor", ice_door_col, ground - 1, 2.5, 3.25)
 
 
-def build(lv):
+def build(lv, backdrop):
     layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
-    return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height))
+    return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height, backdrop=backdrop))
 
 
 def easy_1():
@@ -66,7 +66,7 @@ def easy_1():
     diamond(lv, 3, 1, 33, G - 3)
     diamond(lv, 4, 0, 40, G - 2)
     diamond(lv, 5, 2, 51, G - 4)
-    return build(lv)
+    return build(lv, "amber")
 
 
 def easy_2():
@@ -93,7 +93,7 @@ def easy_2():
     diamond(lv, 3, 2, 41, G - 6)
     diamond(lv, 4, 0, 55, G - 2)
     diamond(lv, 5, 1, 57, G - 2)
-    return build(lv)
+    return build(lv, "frost")
 
 
 def easy_3():
@@ -122,7 +122,7 @@ def easy_3():
     diamond(lv, 3, 2, 29, G - 4)
     diamond(lv, 4, 0, 35, G - 2)
     diamond(lv, 5, 1, 50, G - 2)
-    return build(lv)
+    return build(lv, "dusk")
 
 
 if __name__ == "__main__":

@@ -12,10 +12,12 @@ from tiledmap import *  # noqa: F401,F403 - the map-writing toolkit
 HERE = os.path.join(SCENES, "play")
 
 
-def level_props(width, height, smoothing=1.0):
-    # The camera keeps 10 x 5.6 units of margin so its view never leaves the map.
+def level_props(width, height, smoothing=1.0, backdrop="amber"):
+    # The camera keeps 10 x 5.6 units of margin so its view never leaves the map. The backdrop is
+    # the temple's theme behind the level: amber, moss, dusk or frost.
     w, h = width * TILE / 64, height * TILE / 64
-    return [prop("highX", "float", max(10.0, w - 10.0)), prop("highY", "float", max(5.625, h - 5.625)),
+    return [prop("backdrop", "string", backdrop),
+            prop("highX", "float", max(10.0, w - 10.0)), prop("highY", "float", max(5.625, h - 5.625)),
             prop("lowX", "float", 10.0), prop("lowY", "float", 5.625),
             prop("music", "file", "../../sounds/music.ogg"), prop("smoothing", "float", smoothing)]
 
