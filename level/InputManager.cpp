@@ -56,7 +56,12 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("isCalWin", &InputManager::isCalWin)
         .field("levelindex", &InputManager::levelindex)
         .field("audioSwap", &InputManager::audioSwap)
-        .field("audioLose", &InputManager::audioLose);
+        .field("audioLose", &InputManager::audioLose)
+        .action("btnPause", &InputManager::btnPause)
+        .action("btnResume", &InputManager::btnResume)
+        .action("btnReplay", &InputManager::btnReplay)
+        .action("btnHome", &InputManager::btnHome)
+        .action("btnNext", &InputManager::btnNext);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }

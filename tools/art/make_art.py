@@ -20,9 +20,10 @@ import hazards  # noqa: E402
 import backdrop  # noqa: E402
 import ui  # noqa: E402
 import mechanisms  # noqa: E402
+import icon  # noqa: E402
 import effects  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, effects]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, icon, effects]
 
 
 def tables():
