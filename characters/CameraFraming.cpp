@@ -27,6 +27,21 @@ glm::vec2 clampToBounds(glm::vec2 t, float lowX, float highX, float lowY, float 
     return t;
 }
 
+CameraBounds boundsForView(CameraBounds level, glm::vec2 extra) {
+    if (extra.x <= 0.0f && extra.y <= 0.0f) return level;
+    CameraBounds b = level;
+    if (extra.x > 0.0f) {
+        b.lowX = level.lowX + extra.x;
+        b.highX = level.highX - extra.x;
+        if (b.lowX > b.highX) b.lowX = b.highX = (level.lowX + level.highX) * 0.5f;
+    }
+    if (extra.y > 0.0f) {
+        b.lowY = level.lowY + extra.y;
+        b.highY = std::max(level.highY - extra.y, b.lowY);
+    }
+    return b;
+}
+
 float rampSmoothing(float smoothing) {
     constexpr float kGoal = 2.0f;
     constexpr float kStep = 0.03f;

@@ -36,6 +36,18 @@ glm::vec2 framingTarget(glm::vec2 fire, glm::vec2 ice, bool fireHasControls);
 /// Clamps each axis to [low, high]; when low exceeds high, high wins.
 glm::vec2 clampToBounds(glm::vec2 target, float lowX, float highX, float lowY, float highY);
 
+/// The camera's allowed range, per axis.
+struct CameraBounds {
+    float lowX, highX, lowY, highY;
+};
+
+/// A level's bounds are set for the 16:9 view; a screen of another shape shows `extra` more units
+/// on each side (half the extra width, half the extra height). Its bounds keep that larger view
+/// inside the level wherever the level is large enough; where it is not, the level sits in the
+/// middle of the view sideways, and on its floor upwards (the extra shows above the level, never
+/// under its ground). No extra: the bounds as set.
+CameraBounds boundsForView(CameraBounds level, glm::vec2 extra);
+
 /// The follow rate ramps towards 2 by at most 0.03 per frame.
 float rampSmoothing(float smoothing);
 

@@ -48,6 +48,15 @@ glm::vec2 cameraControll::controlledCharacter() const {
     return glm::vec2(a->transform().position());
 }
 
+// How much more the view shows on each side than on the design's 16:9 screen.
+glm::vec2 cameraControll::extraView() const {
+    const engine::Camera* camera = cam.get();
+    if (!camera) return glm::vec2(0.0f);
+    const engine::OrthoView view = camera->view();
+    const glm::vec2 design(engine().graphics().designSize());
+    return (view.screenSize - design) / view.pixelsPerUnit() * 0.5f;
+}
+
 glm::vec3 cameraControll::pointerWorld() const {
     const glm::vec2 screen = engine().input().pointerPosition();
     if (!cam) return glm::vec3(screen, camDis);
@@ -100,7 +109,8 @@ void cameraControll::fixedUpdate() {
         break;
     }
     }
-    const glm::vec2 clamped = clampToBounds(glm::vec2(targetCamPos), lowX, highX, lowY, highY);
+    const CameraBounds b = boundsForView({lowX, highX, lowY, highY}, extraView());
+    const glm::vec2 clamped = clampToBounds(glm::vec2(targetCamPos), b.lowX, b.highX, b.lowY, b.highY);
     targetCamPos = {clamped.x, clamped.y, targetCamPos.z};
     transform().setPosition(followStep(transform().position(), targetCamPos, smoothing,
                                        engine().time().fixedDeltaTime()));

@@ -45,6 +45,7 @@ public:
 
 private:
     glm::vec3 pointerWorld() const;
+    glm::vec2 extraView() const;
     glm::vec2 controlledCharacter() const;
     void notePress();
 

@@ -59,6 +59,27 @@ TEST(CameraFramingTest, ClampsWithTheHighBoundWinning) {
     EXPECT_EQ(clampToBounds({10, -10}, 5, 3, 4, 1), glm::vec2(3, 1));
 }
 
+TEST(CameraFramingTest, AViewOfAnotherShapeStaysInsideTheLevelOrSitsOnItsFloor) {
+    const CameraBounds level{10, 26, 5.625f, 6.375f}; // a 36 x 12 level for the 20 x 11.25 view
+    struct Case {
+        glm::vec2 extra;
+        CameraBounds expected;
+    } cases[] = {
+        {{0, 0}, level},                             // the design's view: as set
+        {{2.19f, 0}, {12.19f, 23.81f, 5.625f, 6.375f}}, // wider: still inside the level
+        {{9, 0}, {18, 18, 5.625f, 6.375f}},           // wider than the level: it sits in the middle
+        {{0, 1.875f}, {10, 26, 7.5f, 7.5f}},          // taller than the level: on its floor, extra above
+        {{0, 0.25f}, {10, 26, 5.875f, 6.125f}},       // a little taller: still inside
+    };
+    for (const Case& c : cases) {
+        const CameraBounds b = boundsForView(level, c.extra);
+        EXPECT_FLOAT_EQ(b.lowX, c.expected.lowX) << c.extra.x << "," << c.extra.y;
+        EXPECT_FLOAT_EQ(b.highX, c.expected.highX);
+        EXPECT_FLOAT_EQ(b.lowY, c.expected.lowY);
+        EXPECT_FLOAT_EQ(b.highY, c.expected.highY);
+    }
+}
+
 TEST(CameraFramingTest, SmoothingRampsToTwoAndStays) {
     float s = 0.5f;
     int frames = 0;
