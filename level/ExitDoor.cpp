@@ -14,6 +14,8 @@ bool openDoorIce::openIce = false;
 
 bool OpenDoor::coloursDone(const KCtext& panel) const { return panel.redOK && panel.whiteOK; }
 bool openDoorIce::coloursDone(const KCtext& panel) const { return panel.blueOK && panel.whiteOK; }
+std::array<int, 2> OpenDoor::colours() const { return {KCtext::kRed, KCtext::kWhite}; }
+std::array<int, 2> openDoorIce::colours() const { return {KCtext::kBlue, KCtext::kWhite}; }
 
 // The flags are class-wide and outlive a level: each door clears its own when it is created.
 void ExitDoor::awake() {
@@ -24,6 +26,7 @@ void ExitDoor::awake() {
 
 void ExitDoor::onTriggerStay(engine::Collider& other) {
     if (!other.gameObject().compareTag(characterTag_)) return;
+    inside_ = true;
     const KCtext* panel = KCtext::textKC.get();
     if (!panel || !coloursDone(*panel)) return;
     if (anim) {
@@ -39,6 +42,7 @@ void ExitDoor::onTriggerStay(engine::Collider& other) {
 
 void ExitDoor::onTriggerExit(engine::Collider& other) {
     if (!other.gameObject().compareTag(characterTag_)) return;
+    inside_ = false;
     if (anim) {
         anim->setBool("isClose", true);
         anim->setBool("isOpen", false);

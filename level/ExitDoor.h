@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <array>
+
 #include "level/Bursts.h"
 
 namespace engine {
@@ -25,6 +27,11 @@ public:
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
+    /// Its character stands in the doorway (at the last physics step).
+    bool characterInside() const { return inside_; }
+    /// The two diamond colours this door waits for (KCtext colour indices).
+    virtual std::array<int, 2> colours() const = 0;
+
 protected:
     ExitDoor(const char* characterTag, Burst opening) : characterTag_(characterTag), opening_(opening) {}
     /// The class-wide flag that publishes this door's state.
@@ -35,6 +42,7 @@ protected:
 private:
     const char* characterTag_;
     Burst opening_; ///< thrown out of the doorway as it opens
+    bool inside_ = false;
 };
 
 /// The fire character's door: red and white diamonds.
@@ -42,6 +50,7 @@ class OpenDoor : public ExitDoor {
 public:
     static bool openFire;
     OpenDoor() : ExitDoor("Player", Burst::FireDoor) {}
+    std::array<int, 2> colours() const override;
 
 protected:
     bool& openFlag() override { return openFire; }
@@ -53,6 +62,7 @@ class openDoorIce : public ExitDoor {
 public:
     static bool openIce;
     openDoorIce() : ExitDoor("PlayerIce", Burst::IceDoor) {}
+    std::array<int, 2> colours() const override;
 
 protected:
     bool& openFlag() override { return openIce; }

@@ -98,6 +98,7 @@ void InputManager::start() {
     isCalWin = false;
     swap = true;
     levelindex = engine().scenes().activeBuildIndex();
+    startedAt_ = engine().time().time();
     linkLevel();
     // The level's music is a map-wide value of the scene file.
     if (engine::SoundSource* music = audioBG.get()) {
@@ -144,6 +145,7 @@ void InputManager::processWin() {
         engine().prefs().flush();
     }
     isCalWin = true;
+    wonAt_ = engine().time().time();
     FireController::canMove = false;
     FireController::canJump = false;
     IceController::canJump = false;
@@ -163,6 +165,10 @@ engine::Routine InputManager::victory() {
     }
     if (animF) animF->setBool("isVic", true);
     if (animI) animI->setBool("isVic", true);
+}
+
+float InputManager::playTime() const {
+    return (wonAt_ >= 0.0f ? wonAt_ : engine().time().time()) - startedAt_;
 }
 
 void InputManager::click() {

@@ -72,6 +72,8 @@ public:
     void die();
     /// Deaths that have played out in this level.
     int deaths() const { return deaths_; }
+    /// Seconds of play in this level (game time: pauses do not count), up to the win once won.
+    float playTime() const;
 
     /// The swap latch over one frame: toggles `fire` while armed on a frame in which the button
     /// reads Held or a swap key is held; re-arms on a frame with the button at None and no swap
@@ -86,6 +88,8 @@ private:
     engine::Routine victory();
 
     int deaths_ = 0;
+    float startedAt_ = 0.0f;
+    float wonAt_ = -1.0f;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "engine/scenes/PrefabParts.h"
 #include "level/Decoration.h"
 #include "level/DiamondLook.h"
+#include "level/DoorHint.h"
 #include "level/ExitDoor.h"
 #include "level/KimCuong.h"
 #include "level/ParallaxLayer.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kBackdropOrder = -100;
 constexpr int kDoorOrder = 5;
+constexpr int kHintOrder = 45;
 constexpr int kDiamondOrder = 25;
 // The gem is drawn larger than its tile so it reads at a glance; it is taken when a character's
 // body touches its middle.
@@ -68,6 +70,17 @@ engine::GameObject* buildDoor(engine::PrefabContext& context, const std::string&
     engine::addSprite(leaf, "sprites/doors/" + kind + "_leaf.svg", {44.0f / 64.0f, 82.0f / 64.0f}, kDoorOrder + 2).pivot = {0.5f, 1.0f};
     engine::addSprite(scene.createObject("frame", &root.transform()), "sprites/doors/" + kind + "_frame.svg", canvas,
               kDoorOrder + 3);
+    // The bubble that names the missing colours (DoorHint), over everything near the door.
+    engine::GameObject& hint = scene.createObject("hint", &root.transform());
+    engine::addSprite(scene.createObject("bubble1", &hint.transform()), "sprites/effects/hint_bubble_1.svg",
+                      {1.0f, 1.0f}, kHintOrder);
+    engine::addSprite(scene.createObject("bubble2", &hint.transform()), "sprites/effects/hint_bubble_2.svg",
+                      {1.5f, 1.0f}, kHintOrder);
+    for (const char* icon : {"icon0", "icon1"}) {
+        engine::addSprite(scene.createObject(icon, &hint.transform()), "ui/counter_white.svg", {0.45f, 0.45f},
+                          kHintOrder + 1);
+    }
+    root.addComponent<DoorHint>();
     return &root;
 }
 

@@ -59,8 +59,23 @@ def particle(kind):
     return svg
 
 
+def hint_bubble(icons):
+    """The bubble over a closed door that holds the icons of the missing colours: dark, with a gold
+    rim and a tail pointing down at the door. 64 x 64 for one icon, 96 x 64 for two (1 or 1.5 units
+    wide, 1 tall); the icons sit in the upper part, centred."""
+    w, h = 32 + 32 * icons, 64
+    svg = Svg(w, h)
+    body = [(3, 8), (w - 3, 8), (w - 3, 48), (w / 2 + 7, 48), (w / 2, 60), (w / 2 - 7, 48), (3, 48)]
+    svg.path(rounded_polygon_path(body, 7), fill=P.UI_PANEL, fill_opacity=0.92, stroke=P.GOLD, stroke_width=2.2,
+             stroke_linejoin="round")
+    svg.rect(9, 11, w - 18, 3, rx=1.5, fill="#ffffff", fill_opacity=0.12)
+    return svg
+
+
 def build(out):
     for kind in ("fire", "ice"):
         marker(kind).save(f"{out}/sprites/{kind}/marker.svg")
     for kind in ("spark", "mote", "ember", "shard"):
         particle(kind).save(f"{out}/sprites/effects/{kind}.svg")
+    for icons in (1, 2):
+        hint_bubble(icons).save(f"{out}/sprites/effects/hint_bubble_{icons}.svg")
