@@ -22,8 +22,9 @@ import ui  # noqa: E402
 import mechanisms  # noqa: E402
 import icon  # noqa: E402
 import effects  # noqa: E402
+import hints  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, icon, effects]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, icon, effects, hints]
 
 
 def tables():

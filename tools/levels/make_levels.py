@@ -33,6 +33,11 @@ def start_and_doors(lv, ground, fire_door_col, ice_door_col):
     lv.add("iceDoor", "IceDoor", ice_door_col, ground - 1, 2.5, 3.25)
 
 
+def hint(lv, kind, col, ground):
+    """A signpost standing on the floor at `col`: what to do here (sprites/hints/)."""
+    decor(lv, "hint_" + kind, f"sprites/hints/{kind}.svg", col, ground - 1, 3, 3.5)
+
+
 def build(lv, backdrop):
     layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
     return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height, backdrop=backdrop))
@@ -57,6 +62,9 @@ def easy_1():
     decor(lv, "torch2", "sprites/background/torch_1.svg", 40, G - 6, 1, 2, "anim/torch.json")
     decor(lv, "vine", "sprites/background/vine.svg", 26, 5, 1, 4)
     decor(lv, "crystals", "sprites/background/crystal_blue.svg", 60, G - 1, 1.5, 1.5)
+    hint(lv, "jump", 19, G)             # the first jump: the fire ahead
+    hint(lv, "white", 47, G)            # the first white diamond, on the plank: either may take it
+    hint(lv, "swap", 56, G)             # the first swap: one is home, the other still at the start
     start_and_doors(lv, G, 61, 65)
     lv.add("water", "Water", 12, G + 1, 3, 2)
     lv.add("firePool", "FirePool", 22, G + 1, 2, 2)
@@ -83,6 +91,7 @@ def easy_2():
     decor(lv, "torch2", "sprites/background/torch_1.svg", 44, G - 9, 1, 2, "anim/torch.json")
     decor(lv, "vine", "sprites/background/vine_short.svg", 30, 6, 1, 2)
     decor(lv, "crystals", "sprites/background/crystal_red.svg", 58, G - 1, 1.5, 1.5)
+    hint(lv, "snow", 8, G)              # the first snow: nobody jumps on it
     start_and_doors(lv, G, 61, 65)
     lv.add("snow", "Snow", 10, G - 1, 8, 0.5)  # ends 2.5 units before the fire: room to jump it
     lv.add("firePool", "FirePool", 23, G + 1, 2, 2)
