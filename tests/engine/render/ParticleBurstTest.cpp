@@ -1,5 +1,6 @@
 #include "engine/render/ParticleBurst.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -45,15 +46,23 @@ TEST(ParticleBurstTest, ABurstIsThrownWithinItsSettingsAndTheSameSeedGivesTheSam
     const std::vector<Particle> different = emitBurst(other, {3.0f, 1.0f});
     EXPECT_EQ(again[17].velocity, a[17].velocity);
     EXPECT_NE(different[17].velocity, a[17].velocity);
-    // Spread over the whole fan, not bunched on one side.
-    float lowest = 180.0f, highest = 0.0f;
+    // Spread over the whole fan and the whole range of speeds and lives, not bunched.
+    float lowest = 180.0f, highest = 0.0f, slowest = 10.0f, fastest = 0.0f, shortest = 2.0f, longest = 0.0f;
     for (const Particle& p : a) {
         const float degrees = std::atan2(p.velocity.y, p.velocity.x) * 180.0f / 3.14159265f;
         lowest = std::min(lowest, degrees);
         highest = std::max(highest, degrees);
+        slowest = std::min(slowest, std::hypot(p.velocity.x, p.velocity.y));
+        fastest = std::max(fastest, std::hypot(p.velocity.x, p.velocity.y));
+        shortest = std::min(shortest, p.life);
+        longest = std::max(longest, p.life);
     }
     EXPECT_LT(lowest, 65.0f);
     EXPECT_GT(highest, 115.0f);
+    EXPECT_LT(slowest, 2.3f);
+    EXPECT_GT(fastest, 3.7f);
+    EXPECT_LT(shortest, 0.7f);
+    EXPECT_GT(longest, 0.9f);
 }
 
 TEST(ParticleBurstTest, ParticlesFlyFallSlowDownAndExpire) {
