@@ -123,6 +123,23 @@ TEST_F(LevelScreen, TheVictoryPopupSaysWhatThePlayerDid) {
     EXPECT_NEAR(played, static_cast<float>(script->events.back().frame) / 60.0f, 1.0f);
 }
 
+TEST_F(LevelScreen, DiamondsSparkleNowAndThenEachInItsOwnBeat) {
+    load("play/win");
+    auto sparkle = [&](const char* diamond) {
+        return part(diamond, "gem").transform().find("sparkle")->gameObject().getComponent<engine::SpriteRenderer>()->color.a;
+    };
+    int bothAtOnce = 0, shown = 0, hidden = 0;
+    for (int frame = 0; frame < 180; ++frame) { // three seconds: more than one beat
+        frames(1);
+        const float a = sparkle("diamond1");
+        (a > 0.3f ? shown : hidden) += 1;
+        if (a > 0.3f && sparkle("diamond2") > 0.3f) ++bothAtOnce;
+    }
+    EXPECT_GT(shown, 5);
+    EXPECT_GT(hidden, shown * 3) << "a flash now and then, not a steady light";
+    EXPECT_LT(bothAtOnce, shown) << "neighbours out of step";
+}
+
 TEST_F(LevelScreen, ThePausePopupSwitchesAllSoundOffAndOn) {
     load("play/win");
     frames(5);
