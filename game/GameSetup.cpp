@@ -21,6 +21,8 @@
 #include "level/PauseSound.h"
 #include "level/VictoryStats.h"
 #include "level/pieces/Pieces.h"
+#include "mechanisms/BeamPrefabs.h"
+#include "mechanisms/LiftPrefabs.h"
 
 namespace game {
 
@@ -83,6 +85,8 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    installBeamMechanisms(engine);
+    installLifts(engine);
     exposeState(engine);
     engine::installSceneFiles(engine);
 }

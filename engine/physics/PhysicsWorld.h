@@ -9,6 +9,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Joint2D;
 class Rigidbody2D;
 
 /// The result of a ray query; converts to false when nothing was met.
@@ -38,6 +39,16 @@ struct RaycastHit2D {
 /// is hidden, or that is destroyed hears nothing more; the other side hears its exit after the
 /// next step. Contacts and overlaps need a dynamic body on at least one side: kinematic and
 /// static things never meet each other.
+///
+/// Joints (HingeJoint2D, SliderJoint2D) are made at the start of the first step in which their
+/// bodies are both in the world, before the solver runs; see Joint2D.
+///
+/// Nothing moved by code crushes a body. A collider moved by code, or a kinematic body on the move,
+/// pushes dynamic bodies out of its way, except one it would press against something that never
+/// gives way (a static or kinematic collider: terrain, level pieces, other movers) touching it from
+/// the other side: that contact gets no response for the step (its notices say enabled = false),
+/// and the mover passes through the body. A body carried by a parent moved by code is held back
+/// by what it meets on the way, as by any contact.
 class PhysicsWorld {
 public:
     static constexpr float kGravity = 9.81f;
@@ -61,6 +72,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint2D;
     friend class Rigidbody2D;
 
     // The components' way in: they enter and leave the world from onEnable and onDisable.
@@ -70,6 +82,8 @@ private:
     void removeCollider(Collider& collider);
     /// Rebuilds the fixtures of a collider whose shape or material changed.
     void rebuildCollider(Collider& collider);
+    void addJoint(Joint2D& joint);
+    void removeJoint(Joint2D& joint);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -32,6 +32,9 @@ struct DisplayConfig {
     int outputWidth = 0;
     int outputHeight = 0;
     bool fullscreen = false;
+    /// Present sleeps out the rest of a 60 Hz frame. Off where the caller paces the frames and
+    /// must not block (the browser hands out frames itself).
+    bool frameCap = true;
     std::string title = "Emberfrost";
 };
 

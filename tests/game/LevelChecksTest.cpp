@@ -35,11 +35,15 @@ TEST(LevelChecksTest, CharactersStartClearOfTheButtonsWithTheCameraAtItsLowest) 
         }
         engine::MemoryFiles files;
         files.add("scenes/levels/level.tmj", map.dump());
+        engine.scenes().setSceneList({{22, "EasyModelv1", "scenes/levels/level.tmj"}}); // a level of the game
         files.add("tilesets/stone.tsj", assets_test::readText(assets_test::assetDir() / "tilesets/stone.tsj"));
         files.add("tilesets/stone.png", assets_test::readText(assets_test::assetDir() / "tilesets/stone.png"));
         const auto report = engine::checkScenes(engine, files, {"scenes/levels/level.tmj"});
         ASSERT_EQ(report.problems.size(), static_cast<size_t>(c.problems)) << c.lowY;
         for (const std::string& p : report.problems) EXPECT_NE(p.find("floor line"), std::string::npos) << p;
+        // The same file as a playground, outside the build list: not held to the line.
+        engine.scenes().setSceneList({});
+        EXPECT_TRUE(engine::checkScenes(engine, files, {"scenes/levels/level.tmj"}).problems.empty());
     }
 }
 

@@ -20,11 +20,15 @@ import hazards  # noqa: E402
 import backdrop  # noqa: E402
 import ui  # noqa: E402
 import mechanisms  # noqa: E402
+import beams  # noqa: E402
+import lifts  # noqa: E402
+import title  # noqa: E402
 import icon  # noqa: E402
 import effects  # noqa: E402
 import hints  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, icon, effects, hints]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title, effects,
+           hints]
 
 
 def tables():
