@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "characters/PlayerCharacter.h"
-
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
