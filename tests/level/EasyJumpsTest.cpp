@@ -40,7 +40,7 @@ protected:
         place(who, {jump.from, kStand + jump.height});
         place(jump.fire ? "ice" : "fire", {jump.otherAt, kStand});
         key("Right", false); // the keys stay down across loads
-        frames(20);          // settle on the floor
+        frames(10);          // settle on the floor
         key("Right", true);
         for (long frame = 0; frame < 240; ++frame) {
             if (frame == pressAt) {
@@ -51,7 +51,7 @@ protected:
             if (!alive(jump.fire)) return false;
             if (position(who).x >= jump.past) {
                 key("Right", false);
-                frames(40);
+                frames(20); // landed, and not in the pool
                 return alive(jump.fire);
             }
         }
