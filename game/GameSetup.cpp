@@ -9,6 +9,7 @@
 #include "characters/touchButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/headless/Script.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
 #include "game/LevelChecks.h"
@@ -19,10 +20,13 @@
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
 #include "level/PauseSound.h"
+#include "level/PlayOnShow.h"
 #include "level/VictoryStats.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
 #include "mechanisms/LiftPrefabs.h"
+#include "platform/PlatformSetup.h"
+#include "services/ads/AdsSetup.h"
 
 namespace game {
 
@@ -43,6 +47,7 @@ void registerComponents() {
     engine::ComponentTypes::add<ButtonFade>("ButtonFade");
     engine::ComponentTypes::add<VictoryStats>("VictoryStats");
     engine::ComponentTypes::add<PauseSound>("PauseSound");
+    engine::ComponentTypes::add<PlayOnShow>("PlayOnShow");
 }
 
 /// The class-wide state, as the headless dump reports it.
@@ -75,6 +80,11 @@ void exposeState(engine::Engine& engine) {
         const InputManager* level = InputManager::IM.get();
         return level && level->deaths() > 0;
     });
+    // The game-over popup shows (after any interstitial before it).
+    state.defineCondition("game_over", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->gameOverShowing();
+    });
 }
 
 } // namespace
@@ -87,8 +97,14 @@ void install(engine::Engine& engine) {
     registerLevelChecks();
     installBeamMechanisms(engine);
     installLifts(engine);
+    platform::installPlatform(engine);
+    installAds(engine);
     exposeState(engine);
     engine::installSceneFiles(engine);
+}
+
+bool applyScript(engine::Engine& engine, const engine::Script& script, std::string& error) {
+    return !script.ads || applyHeadlessAds(engine, *script.ads, error);
 }
 
 std::string firstScene(engine::Engine& engine) {

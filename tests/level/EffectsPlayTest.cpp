@@ -99,11 +99,13 @@ TEST_F(Sounds, TheSwapADoorOpeningAndALostLevelAreHeard) {
     EXPECT_TRUE(OpenDoor::openFire);
     EXPECT_TRUE(playing("fireDoor"));
 
+    // However the level comes to it (a death with no video, a declined or closed one), the
+    // game-over popup is heard as it shows.
     load("play/characters");
     frames(5);
     EXPECT_FALSE(playing("sfxLose"));
-    place("fire", {position("water").x, position("water").y + 1.5f});
-    ASSERT_TRUE(framesUntil(240, [&] { return object("popGO").activeSelf(); }));
+    object("popGO").setActive(true);
+    frames(1);
     EXPECT_TRUE(playing("sfxLose"));
 }
 
