@@ -111,16 +111,19 @@ TEST_F(LevelScreen, AClosedDoorShowsTheColoursItStillWaitsFor) {
 }
 
 TEST_F(LevelScreen, TheVictoryPopupSaysWhatThePlayerDid) {
+    load("play/characters"); // two seconds somewhere else first: the level's own time counts
+    frames(120);
     InputManager::fire = false;
     std::string error;
     auto script = engine::loadScript(std::string(EMBERFROST_SOURCE_DIR) + "/tests/replays/play-win.json", error);
     ASSERT_TRUE(script) << error;
+    const float before = engine.time().time();
     ASSERT_EQ(engine::runScript(engine, *script).exitCode, engine::kRunOk);
     const float played = InputManager::IM->playTime();
+    EXPECT_NEAR(played, engine.time().time() - before, 0.05f) << "from the level's start to its win";
     ASSERT_TRUE(framesUntil(300, [&] { return object("popVic").activeSelf(); }));
     EXPECT_FLOAT_EQ(InputManager::IM->playTime(), played) << "the clock stops at the win";
     EXPECT_EQ(component<engine::Text>("stats").text, victoryLine(played, 5, 0));
-    EXPECT_NEAR(played, static_cast<float>(script->events.back().frame) / 60.0f, 1.0f);
 }
 
 TEST_F(LevelScreen, DiamondsSparkleNowAndThenEachInItsOwnBeat) {
