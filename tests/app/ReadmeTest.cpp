@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,7 +70,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 TEST(ReadmeTest, TheHeadlessExamplesRunAsWritten) {
     const std::vector<std::string> examples = commands(section("Running headless"), "build/release/emberfrost");
     ASSERT_GE(examples.size(), 1u) << "no example command under 'Running headless'";
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "readme";
+    // A folder of this run's own: other runs on the machine may be in the same temporary folder.
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("readme-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const std::string& example : examples) {
@@ -84,6 +86,7 @@ TEST(ReadmeTest, TheHeadlessExamplesRunAsWritten) {
     }
     EXPECT_TRUE(std::filesystem::exists(dir / "state.json"));
     EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ReadmeTest, TheLayoutNamesFoldersThatAreThere) {
