@@ -32,6 +32,7 @@ struct Options {
     std::string dataDir;
     std::string dumpFile;
     std::string screenshotFile;
+    std::vector<int> screen; ///< width and height of a headless screenshot's screen
     std::string traceFile;
     std::vector<std::string> traceObjects;
     std::string assetDir;
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "folder for saves and the log (default: the user's data folder)");
     cli.add_option("--dump-state", options.dumpFile, "write the state as JSON after a headless run");
     cli.add_option("--screenshot", options.screenshotFile, "write the last frame as a PNG (software renderer)");
+    cli.add_option("--screen", options.screen, "the screenshot's screen in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->delimiter('x')
+        ->expected(2);
     cli.add_option("--trace", options.traceFile, "write one JSON line per headless frame: state and traced objects");
     cli.add_option("--trace-objects", options.traceObjects, "objects (by name) whose place each trace line holds")
         ->delimiter(',');
@@ -153,6 +157,10 @@ int main(int argc, char** argv) {
     config.display.window = !options.headless;
     config.display.software = options.headless && !options.screenshotFile.empty();
     config.display.fullscreen = options.fullscreen;
+    if (options.screen.size() == 2) {
+        config.display.outputWidth = options.screen[0];
+        config.display.outputHeight = options.screen[1];
+    }
 
     engine::Engine engine(config);
     engine.log().info("assets: " + config.assetDir.string());

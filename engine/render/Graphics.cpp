@@ -11,6 +11,7 @@
 #include "engine/prefs/DurableFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EventPump.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/ImageSources.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderContext.h"
@@ -135,8 +136,9 @@ bool Graphics::open(const DisplayConfig& config) {
         // Text entry is only on while a text field has focus.
         SDL_StopTextInput();
     } else {
-        d.target = SDL_CreateRGBSurfaceWithFormat(0, config_.logicalWidth, config_.logicalHeight, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+        const int width = config_.outputWidth > 0 ? config_.outputWidth : config_.logicalWidth;
+        const int height = config_.outputHeight > 0 ? config_.outputHeight : config_.logicalHeight;
+        d.target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (d.target) d.renderer = SDL_CreateSoftwareRenderer(d.target);
     }
     if (!d.renderer) {
@@ -165,7 +167,12 @@ glm::ivec2 Graphics::outputSize() const {
     int w = 0;
     int h = 0;
     if (impl_->renderer && SDL_GetRendererOutputSize(impl_->renderer, &w, &h) == 0 && w > 0 && h > 0) return {w, h};
-    return logicalSize();
+    return designSize();
+}
+
+glm::ivec2 Graphics::logicalSize() const {
+    if (!config_.expand) return designSize();
+    return expandToOutput(designSize(), outputSize());
 }
 
 void Graphics::pollEvents() {

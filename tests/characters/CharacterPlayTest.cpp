@@ -1,20 +1,28 @@
 // Runs on the characters' playground: what the physics decides.
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "characters/FireController.h"
 #include "characters/IceController.h"
 #include "characters/touchButton.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/MapLoader.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/InputManager.h"
+#include "tests/assets/AssetFiles.h"
 #include "tests/support/Playground.h"
 
 namespace game {
 namespace {
+
 
 /// Walking moves by the smoothed frame time once per physics step: at 60 frames and 50 steps a
 /// second, a character covers 5/6 of its speed in a second.
@@ -54,7 +62,7 @@ TEST_F(CharacterPlay, TheIceCharacterHasTheControlsFirst) {
     lift("btnD");
     frames(1);
     EXPECT_EQ(position("fire").x, fireStart.x);
-    EXPECT_NEAR(position("ice").x - iceStart.x, 3.0f * kWalkPerSecond, 0.1f);
+    EXPECT_NEAR(position("ice").x - iceStart.x, PlayerCharacter::kWalkSpeed * kWalkPerSecond, 0.1f);
     EXPECT_TRUE(object("ImaBlue").activeSelf());
     EXPECT_FALSE(object("ImaRed").activeSelf());
 }
@@ -98,7 +106,7 @@ TEST_F(CharacterPlay, SnowSpeedsFireSlowsIceAndForbidsJumping) {
         const char* who;
         bool fireFlag;
         float speed;
-    } cases[] = {{"fire", true, 5.0f}, {"ice", false, 1.0f}};
+    } cases[] = {{"fire", true, 8.0f}, {"ice", false, 1.6f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         InputManager::fire = c.fireFlag;
@@ -117,7 +125,7 @@ TEST_F(CharacterPlay, SnowSpeedsFireSlowsIceAndForbidsJumping) {
         EXPECT_LT(std::abs(body(c.who).velocity().y), 0.5f) << "jumped on snow";
         place(c.who, {snow.x - 6.0f, snow.y + 0.9f}); // off the snow again
         frames(30);
-        EXPECT_EQ(who.playerSpeed, 3.0f);
+        EXPECT_EQ(who.playerSpeed, PlayerCharacter::kWalkSpeed);
     }
 }
 
@@ -131,6 +139,117 @@ TEST_F(CharacterPlay, TheJumpButtonJumpsOnceUntilLetGoButTheUpKeyRepeats) {
     EXPECT_GE(countJumps(200, "fire"), 2) << "the untouched button re-arms the latch every frame";
     key("Up", false);
     frames(60);
+}
+
+TEST_F(CharacterPlay, EveryJumpKeyTapWithinOneFrameJumps) {
+    InputManager::fire = true;
+    int jumps = 0;
+    for (int tap = 0; tap < 5; ++tap) {
+        key("Up", true); // down and up before the next frame
+        key("Up", false);
+        jumps += countJumps(80, "fire"); // up, down and settled again
+    }
+    EXPECT_EQ(jumps, 5);
+}
+
+TEST_F(CharacterPlay, TheMarkerShowsOverTheCharacterInControlOnly) {
+    auto shown = [&](const char* who) {
+        return object(who).transform().find("marker")->gameObject().getComponent<engine::SpriteRenderer>()->enabled();
+    };
+    EXPECT_FALSE(shown("fire"));
+    EXPECT_TRUE(shown("ice"));
+    const glm::vec3 marker = object("ice").transform().find("marker")->position();
+    EXPECT_GT(marker.y, position("ice").y + 0.8f) << "over the head";
+    key("Tab", true);
+    frames(2);
+    key("Tab", false);
+    frames(1);
+    EXPECT_TRUE(shown("fire")) << "the swap key passed the controls";
+    EXPECT_FALSE(shown("ice"));
+    place("fire", {position("water").x, position("water").y + 1.5f});
+    frames(30);
+    EXPECT_FALSE(FireController::canMove);
+    EXPECT_FALSE(shown("fire")) << "no marker over a dead character";
+}
+
+// docs/characters-and-levels.md gives level designers these figures; the levels are laid out on them.
+TEST_F(CharacterPlay, AWalkingJumpRisesAndCarriesAsTheLevelFiguresSay) {
+    InputManager::fire = true;
+    place("fire", {4.0f, 4.1f}); // level floor, a clear run to the water
+    place("ice", {13.0f, 4.1f}); // out of the way, between the water and the fire
+    frames(30);
+    const glm::vec3 start = position("fire");
+    key("Right", true);
+    key("Up", true);
+    key("Up", false);
+    float rise = 0.0f;
+    long air = 0;
+    for (bool up = false; air < 120; ++air) {
+        frames(1);
+        const float y = position("fire").y - start.y;
+        rise = std::max(rise, y);
+        up = up || y > 0.05f;
+        if (up && fire().ground) break;
+    }
+    key("Right", false);
+    frames(1);
+    EXPECT_NEAR(rise, 1.36f, 0.05f) << "clears a two-tile step, not a three-tile one";
+    EXPECT_NEAR(static_cast<float>(air) / 60.0f, 0.82f, 0.04f) << "seconds in the air";
+    EXPECT_NEAR(position("fire").x - start.x, 3.2f, 0.15f) << "units carried while walking";
+}
+
+TEST_F(CharacterPlay, TheFeelIsLevelData) {
+    // The playground again, with the fire character's feel set in the scene file.
+    nlohmann::json map =
+        nlohmann::json::parse(assets_test::readText(assets_test::assetDir() / "scenes/play/characters.tmj"));
+    for (auto& layer : map["layers"]) {
+        if (!layer.contains("objects")) continue;
+        for (auto& o : layer["objects"]) {
+            if (o["name"] != "fire") continue;
+            o["properties"] = {{{"name", "playerSpeed"}, {"type", "float"}, {"value", 6.0}},
+                               {{"name", "snowSpeed"}, {"type", "float"}, {"value", 2.0}},
+                               {{"name", "jumpSpeed"}, {"type", "float"}, {"value", 9.0}},
+                               {{"name", "gravityScale"}, {"type", "float"}, {"value", 1.0}}};
+        }
+    }
+    auto files = std::make_shared<engine::MemoryFiles>();
+    files->add("scenes/play/feel.tmj", map.dump());
+    files->add("tilesets/stone.tsj", assets_test::readText(assets_test::assetDir() / "tilesets/stone.tsj"));
+    files->add("tilesets/stone.png", assets_test::readText(assets_test::assetDir() / "tilesets/stone.png"));
+    engine.scenes().registerScene("play/feel",
+                                  [files](engine::Scene& scene, const engine::SceneEntry&, std::string& error) {
+                                      const engine::MapLoadResult result =
+                                          engine::loadMap(scene, *files, "scenes/play/feel.tmj");
+                                      error = result.message();
+                                      return result.ok();
+                                  });
+    InputManager::fire = true;
+    load("play/feel");
+    frames(60);
+    EXPECT_EQ(body("fire").gravityScale(), 1.0f);
+    const float x0 = position("fire").x;
+    key("Left", true);
+    frames(30);
+    key("Left", false);
+    frames(1);
+    EXPECT_NEAR(x0 - position("fire").x, 6.0f * kWalkPerSecond * 0.5f, 0.1f);
+    key("Up", true);
+    key("Up", false);
+    float fastest = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        fastest = std::max(fastest, body("fire").velocity().y);
+    }
+    EXPECT_NEAR(fastest, 9.0f, 0.3f) << "the jump starts at the level's jump speed";
+    frames(120); // down again
+
+    const glm::vec3 snow = position("snow");
+    place("fire", {snow.x, snow.y + 0.9f});
+    frames(30);
+    EXPECT_EQ(fire().playerSpeed, 2.0f);
+    place("fire", {snow.x - 6.0f, snow.y + 0.9f});
+    frames(30);
+    EXPECT_EQ(fire().playerSpeed, 6.0f) << "back to the level's walking speed, not the default";
 }
 
 TEST_F(CharacterPlay, TheIceCharacterIgnoresAJumpButtonHeldFromTheStart) {
@@ -249,7 +368,7 @@ TEST_F(CharacterPlay, AWallThatCouldGiveWayIsNotPushed) {
 
 TEST_F(CharacterPlay, WallsStopWalkingAndLandingRidesTheGround) {
     const float wallX = 43.0f; // the tall wall's left face
-    place("ice", {wallX - 2.5f, 3.6f});
+    place("ice", {wallX - 2.5f, 4.1f});
     frames(20);
     EXPECT_TRUE(ice().ground);
     ASSERT_NE(object("ice").transform().parent(), nullptr);
