@@ -70,8 +70,8 @@ std::optional<Script> parseScript(const nlohmann::json& json, std::string& error
         error = "a script is a JSON object";
         return std::nullopt;
     }
-    if (const auto unknown = unknownMember(json, {"scene", "frames", "stop_when", "events"})) {
-        error = "unknown field \"" + *unknown + "\" (a script has scene, frames, stop_when and events)";
+    if (const auto unknown = unknownMember(json, {"scene", "frames", "stop_when", "events", "ads"})) {
+        error = "unknown field \"" + *unknown + "\" (a script has scene, frames, stop_when, events and ads)";
         return std::nullopt;
     }
     Script script;

@@ -37,7 +37,7 @@ TEST(Script, BadScriptsAreRefusedWithTheReason) {
         {R"({"events": [{"frame": 18446744073709551615, "click": "Play"}]})", "event 0: \"frame\" must be"},
         {R"({"scene": 18446744073709551615})", "\"scene\" must be a name or a build index"},
         {R"({"scene": -3})", "\"scene\" must be a name or a build index"},
-        {R"({"scnee": "lv01"})", "unknown field \"scnee\" (a script has scene, frames, stop_when and events)"},
+        {R"({"scnee": "lv01"})", "unknown field \"scnee\" (a script has scene, frames, stop_when, events and ads)"},
         {R"({"events": [{"frame": 1, "press": "A", "fram": 2}]})", "event 0: unknown field \"fram\""},
     };
     for (const auto& [text, reason] : cases) {
