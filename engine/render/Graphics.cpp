@@ -70,6 +70,8 @@ struct Graphics::Impl {
         if (target) SDL_FreeSurface(target);
         if (window) SDL_DestroyWindow(window);
         if (imageInit) IMG_Quit();
+        pump.closePads();
+        if (padsInit) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -89,6 +91,7 @@ struct Graphics::Impl {
     Uint64 lastPresent = 0;
     bool vsync = false;
     bool videoInit = false;
+    bool padsInit = false;
     bool imageInit = false;
 };
 
@@ -115,6 +118,9 @@ bool Graphics::open(const DisplayConfig& config) {
             return false;
         }
         d.videoInit = true;
+        // Controllers are welcome, not needed: without them the game plays on keys and pointers.
+        d.padsInit = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+        if (!d.padsInit) log.info(std::string("no game controllers: ") + SDL_GetError());
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         d.window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

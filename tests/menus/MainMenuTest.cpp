@@ -195,7 +195,11 @@ TEST_F(MainMenu, LevelButtonsStartTheirLevelsAndALevelNotMadeYetLeadsBackHome) {
     click("easy1");
     EXPECT_EQ(scene(), "EasyModelv1");
 
-    // The normal set's first level is not in the game yet.
+    // The menu asks the scene list, which need not hold every level yet: here, not the normal
+    // set's first.
+    auto list = engine.scenes().sceneList();
+    std::erase_if(list, [](const engine::SceneEntry& e) { return e.name == "lv01"; });
+    engine.scenes().setSceneList(list);
     engine.prefs().setInt(kOpenNormalSet, 1);
     enterMenu();
     click("btnPlay");
