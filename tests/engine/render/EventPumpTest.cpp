@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/PadKeys.h"
 #include "engine/render/EventPump.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -180,8 +181,9 @@ TEST_F(EventPumpTest, APadsDpadAndButtonsReadAsTheirKeysUntilThePadGoes) {
         EXPECT_TRUE(e->input().getKeyUp(c.key)) << c.key;
         EXPECT_FALSE(e->input().getKey(c.key)) << c.key;
     }
-    pump.handle(padButton(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_GUIDE), kTall);
-    for (const auto& c : cases) EXPECT_FALSE(e->input().getKey(c.key)) << "the guide button stands for no key";
+    for (auto other : {SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_START}) {
+        EXPECT_EQ(engine::keyForPadButton(other), 0) << other;
+    }
 
     // A pad unplugged with the d-pad held lets go of its keys; another pad's stay held.
     pump.handle(padButton(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_DPAD_LEFT), kTall);
