@@ -316,6 +316,34 @@ TEST_F(MainMenu, WinningTheFirstEasyLevelAndGoingHomeShowsTheSecondOpen) {
     EXPECT_TRUE(shownSelf("easy1Won"));
 }
 
+// Whichever levels the scene list holds: home and next from the pause popup each leave a level for
+// the menu or the following level (the menu after the newest), with time running and no popup up.
+TEST_F(MainMenu, HomeAndNextLeaveEveryLevelWithTimeRunning) {
+    const auto list = engine.scenes().sceneList();
+    for (const auto& level : list) {
+        if (level.buildIndex < kFirstNormalLevel) continue;
+        SCOPED_TRACE(level.name);
+        load(level.name);
+        click("btnPause");
+        ASSERT_EQ(engine.time().timeScale(), 0.0f);
+        click("btnPauseHome");
+        EXPECT_EQ(scene(), "lv0");
+        EXPECT_EQ(engine.time().timeScale(), 1.0f);
+        EXPECT_TRUE(component<buttonStartGame>("MainMenu").Bg);
+
+        load(level.name);
+        click("btnPause");
+        InputManager::IM->btnNext();
+        frames(2);
+        const auto next = engine.scenes().findEntry(level.buildIndex + 1);
+        EXPECT_EQ(scene(), next ? next->name : "lv0");
+        EXPECT_EQ(engine.time().timeScale(), 1.0f);
+        if (!next) {
+            EXPECT_TRUE(component<buttonStartGame>("MainMenu").Bg);
+        }
+    }
+}
+
 TEST_F(MainMenu, NextFromTheLastLevelMadeSoFarLandsInTheMenuWithTimeRunning) {
     // The newest easy level, won: its next level does not exist yet.
     const auto list = engine.scenes().sceneList();
