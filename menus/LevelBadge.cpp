@@ -8,11 +8,12 @@
 namespace game {
 
 void LevelBadge::describe(engine::Fields<LevelBadge>& f) {
-    f.field("level", &LevelBadge::level).field("wonMark", &LevelBadge::wonMark);
+    f.field("level", &LevelBadge::level).field("wonMark", &LevelBadge::wonMark).field("soonMark", &LevelBadge::soonMark);
 }
 
 void LevelBadge::onEnable() {
     if (engine::GameObject* mark = wonMark.get()) mark->setActive(isWon(level, engine().prefs()));
+    if (engine::GameObject* mark = soonMark.get()) mark->setActive(!engine().scenes().findEntry(level));
 }
 
 } // namespace game

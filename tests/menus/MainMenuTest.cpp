@@ -192,6 +192,7 @@ TEST_F(MainMenu, LevelButtonsStartTheirLevelsAndALevelNotMadeYetLeadsBackHome) {
     enterMenu();
     click("btnPlay");
     click("btnEasy");
+    EXPECT_FALSE(shown("easy1Soon"));
     click("easy1");
     EXPECT_EQ(scene(), "EasyModelv1");
 
@@ -204,6 +205,8 @@ TEST_F(MainMenu, LevelButtonsStartTheirLevelsAndALevelNotMadeYetLeadsBackHome) {
     enterMenu();
     click("btnPlay");
     click("btnNormal");
+    EXPECT_TRUE(shown("normal1Soon")) << "marked as still to come";
+    EXPECT_FALSE(shown("normal2Soon")) << "locked: its lock says enough";
     click("normal1");
     EXPECT_EQ(scene(), "lv0");
     EXPECT_EQ(logCount("level 'lv01' is not in the game yet: back to the menu"), 1);
