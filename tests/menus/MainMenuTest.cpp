@@ -248,6 +248,15 @@ TEST_F(MainMenu, KeysAloneLeadThroughTheMenuWithTheSelectionMarked) {
     EXPECT_TRUE(shownSelf("focus"));
     EXPECT_NEAR(frameAt().x, selectedAt().x, 0.5f);
 
+    // A pointer that closes the popup the keys led into leaves no frame on the screen behind it.
+    enterMenu();
+    press("Down");
+    press("Return");
+    ASSERT_TRUE(shownSelf("focus"));
+    click("popSLMClose");
+    EXPECT_FALSE(shown("popSLM"));
+    EXPECT_FALSE(shownSelf("focus"));
+
     // From the title screen: play, easy, level 1.
     enterMenu();
     for (const char* key : {"Down", "Return", "Left", "Return", "Return"}) press(key);
