@@ -1,0 +1,42 @@
+#include "services/sdk/AndroidPlugin.h"
+
+#include "engine/log/Log.h"
+#include "platform/JavaActivity.h"
+#include "platform/Platform.h"
+
+namespace game {
+
+AndroidClass::AndroidClass(const std::shared_ptr<platform::JavaBridge>& bridge, const char* name)
+    : bridge_(bridge), class_(bridge->findClass(name)) {}
+
+platform::JavaValue AndroidClass::call(const char* method, const std::vector<platform::JavaArg>& args) const {
+    if (!class_) return {};
+    for (const platform::JavaArg& arg : args) {
+        if (auto* object = std::get_if<platform::JavaRef>(&arg); object && !*object) return {};
+    }
+    return bridge_->callStatic(*class_, method, args);
+}
+
+platform::JavaRef activityForClient(platform::JavaBridge& bridge, const char* client) {
+    platform::JavaRef activity = platform::currentJavaActivity(bridge);
+    if (!activity) {
+        if (engine::Log* log = engine::Log::current()) {
+            log->error(std::string(client) + ": no current activity; the calls that hand it over do nothing");
+        }
+    }
+    return activity;
+}
+
+std::string textOf(const platform::JavaValue& answer) {
+    const auto* text = std::get_if<std::string>(&answer);
+    return text ? *text : std::string();
+}
+
+bool truthOf(const platform::JavaValue& answer) {
+    const auto* truth = std::get_if<bool>(&answer);
+    return truth && *truth;
+}
+
+std::shared_ptr<platform::JavaBridge> platformJava() { return platform::current().java; }
+
+} // namespace game
