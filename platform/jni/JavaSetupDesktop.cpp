@@ -41,6 +41,10 @@ void startJava(engine::Engine& engine) {
     options.properties.push_back("emberfrost.plugin.delay_ms=" + std::to_string(static_cast<int>(delay * 1000)));
     options.properties.push_back("emberfrost.plugin.catalogue=" +
                                  engine.assetPath("config/desktop-catalogue.json").string());
+    std::error_code ec;
+    std::string assets = std::filesystem::absolute(engine.config().assetDir, ec).lexically_normal().string();
+    if (assets.size() > 1 && assets.back() == '/') assets.pop_back();
+    options.properties.push_back("emberfrost.plugin.assets=file://" + assets);
     if (auto id = p.config.text("app.application_id", kApplicationId, log)) {
         options.properties.push_back("emberfrost.application_id=" + *id);
     }

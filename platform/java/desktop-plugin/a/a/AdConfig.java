@@ -25,6 +25,14 @@ public final class AdConfig {
     private static AdsListener listener;
     private static boolean exitAdLoaded;
 
+    /** Desktop only: forgets every ad and the listener, for a test's fresh start. */
+    public static synchronized void forgetAll() {
+        placements.clear();
+        showOnLoad.clear();
+        listener = null;
+        exitAdLoaded = false;
+    }
+
     public static void setAdListener(AdsListener adsListener) {
         Plugin.record("a.a.AdConfig.setAdListener", adsListener);
         synchronized (AdConfig.class) {
@@ -129,13 +137,17 @@ public final class AdConfig {
         }
     }
 
-    /** The catalogue file the game was started with, as it stands; null when there is none. */
+    /**
+     * The catalogue file the game was started with, with "${assets}" standing for the address of
+     * the game's asset folder (where the other games' pictures are); null when there is none.
+     */
     public static String getMoreApp(DesktopActivity activity) {
         Plugin.record("a.a.AdConfig.getMoreApp", activity);
         String file = System.getProperty("emberfrost.plugin.catalogue");
         if (file == null) return null;
         try {
-            return new String(Files.readAllBytes(Paths.get(file)), StandardCharsets.UTF_8);
+            String text = new String(Files.readAllBytes(Paths.get(file)), StandardCharsets.UTF_8);
+            return text.replace("${assets}", System.getProperty("emberfrost.plugin.assets", ""));
         } catch (IOException e) {
             return null;
         }

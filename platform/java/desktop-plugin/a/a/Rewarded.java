@@ -15,6 +15,14 @@ public final class Rewarded {
     private static boolean loaded;
     private static boolean showOnLoad;
 
+    /** Desktop only: forgets the video and the listener, for a test's fresh start. */
+    public static synchronized void forgetAll() {
+        listener = null;
+        loading = false;
+        loaded = false;
+        showOnLoad = false;
+    }
+
     public static void setRewardedVideoListener(RewardedVideoListener videoListener) {
         Plugin.record("a.a.Rewarded.setRewardedVideoListener", videoListener);
         synchronized (Rewarded.class) {

@@ -6,5 +6,5 @@ import org.emberfrost.desktop.DesktopActivity;
 public final class GameActivity {
     private GameActivity() {}
 
-    public static Object currentActivity = new DesktopActivity();
+    public static Object currentActivity = new DesktopActivity(1);
 }

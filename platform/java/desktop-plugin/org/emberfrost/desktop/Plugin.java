@@ -9,6 +9,8 @@ import java.util.concurrent.ScheduledExecutorService;
 import java.util.concurrent.ThreadFactory;
 import java.util.concurrent.TimeUnit;
 
+import org.emberfrost.app.GameActivity;
+
 /**
  * The desktop's stand-in for the service plugin: every call of its classes is recorded here, and
  * its answers come later on the plugin's own thread, as a phone's plugin answers. Tests read the
@@ -47,7 +49,10 @@ public final class Plugin {
         if (arg == null) return "null";
         if (arg instanceof String) return '"' + (String) arg + '"';
         if (arg instanceof Integer || arg instanceof Boolean) return arg.toString();
-        if (arg instanceof DesktopActivity) return "activity";
+        if (arg instanceof DesktopActivity) {
+            int number = ((DesktopActivity) arg).number;
+            return number == 1 ? "activity" : "activity " + number;
+        }
         if (arg instanceof java.lang.reflect.Proxy) return "listener " + arg.getClass().getInterfaces()[0].getName();
         return arg.getClass().getName();
     }
@@ -57,9 +62,9 @@ public final class Plugin {
         THREAD.schedule(answer, delayMillis, TimeUnit.MILLISECONDS);
     }
 
-    /** The calls recorded since the last take, oldest first. */
-    public static synchronized String[] takeCalls() {
-        String[] out = calls.toArray(new String[0]);
+    /** The calls recorded since the last take, oldest first, one a line. */
+    public static synchronized String takeCalls() {
+        String out = String.join("\n", calls);
         calls.clear();
         return out;
     }
@@ -67,6 +72,25 @@ public final class Plugin {
     /** How many different listener objects were handed over. */
     public static synchronized int listenersSeen() {
         return listenersSeen.size();
+    }
+
+    /** A fresh start for a test: no call recorded, no ad loaded, no listener, no failure. */
+    public static void reset() {
+        a.a.AdConfig.forgetAll();
+        a.a.Rewarded.forgetAll();
+        synchronized (Plugin.class) {
+            calls.clear();
+            listenersSeen.clear();
+            failing = "";
+            watchVideos = true;
+            GameActivity.currentActivity = new DesktopActivity(1);
+        }
+    }
+
+    /** A new current activity, as when the phone makes the activity anew. */
+    public static synchronized void replaceActivity() {
+        int number = ((DesktopActivity) GameActivity.currentActivity).number + 1;
+        GameActivity.currentActivity = new DesktopActivity(number);
     }
 
     public static synchronized void setDelayMillis(int millis) {

@@ -1,0 +1,96 @@
+// The plugin's answers come back on its own thread through the listener proxies, and the facades
+// hand them to the game loop.
+
+#include "services/sdk/AndroidClients.h"
+#include "services/sdk/InterstitialAdControl.h"
+#include "services/sdk/SDKClientFactory.h"
+#include "services/sdk/SDKControl.h"
+#include "tests/java/JavaTest.h"
+
+namespace game {
+namespace {
+
+using PluginCallbacks = testing::JavaTest;
+
+TEST_F(PluginCallbacks, EachListenerMethodReachesItsListenerWithItsArguments) {
+    testing::HeardCalls heard;
+    AndroidSDKClient sdk(heard);
+    AndroidInterstitialAdClient ads(heard);
+    AndroidRewaredAdClient video(heard);
+
+    sdk.initSDK("KEY", "APP", "API");
+    EXPECT_TRUE(heard.waitFor("onFinish(1,desktop plugin started)"));
+
+    ads.setAdListener();
+    ads.loadAds("game_over");
+    EXPECT_TRUE(heard.waitFor("onLoaded(game_over)"));
+    ads.showAds("game_over");
+    EXPECT_TRUE(heard.waitFor("onDismissed(game_over)"));
+    ads.showAds("start_app");
+    EXPECT_TRUE(heard.waitFor("onError(start_app,no ad loaded for start_app)"));
+
+    video.setRewardedVideoListener();
+    video.loadRewarded("ca-app-pub-1/2");
+    EXPECT_TRUE(heard.waitFor("onRewardedVideoAdLoaded()"));
+    video.showRewarded();
+    EXPECT_TRUE(heard.waitFor("onRewarded()"));
+    control("setWatchVideos", {false});
+    video.loadAndShowRewarded("ca-app-pub-1/2");
+    EXPECT_TRUE(heard.waitFor("onVideoCloseWithOutRewarded()"));
+    video.loadRewarded(std::nullopt);
+    EXPECT_TRUE(heard.waitFor("onRewardedVideoAdFailedToLoad(no ad unit id)"));
+
+    // All on the plugin's thread, none on the caller's.
+    EXPECT_EQ(heard.threads().size(), 1u);
+    EXPECT_EQ(heard.threads().count(std::this_thread::get_id()), 0u);
+    EXPECT_EQ(errors(), std::vector<std::string>{});
+}
+
+TEST_F(PluginCallbacks, AFacadeHearsThePluginOnTheGameLoop) {
+    SDKClientFactory::family = SdkClientFamily::Android;
+    InterstitialAdControl ads;
+    SDKControl sdk;
+    SDKClientFactory::family = SdkClientFamily::Logging;
+    std::vector<std::string> heard;
+    bool onGameThread = true;
+    const auto gameThread = std::this_thread::get_id();
+    ads.AdLoaded.subscribe([&](InterstitialAdControl*, const AdListenerEventAgr& e) {
+        onGameThread = onGameThread && std::this_thread::get_id() == gameThread;
+        heard.push_back("loaded " + e.param);
+    });
+    sdk.onFinish.subscribe([&](SDKControl*, const SDKInitListenerEventArgs& e) {
+        onGameThread = onGameThread && std::this_thread::get_id() == gameThread;
+        heard.push_back("started " + std::to_string(e.paramInt) + " " + e.paramString);
+    });
+    ads.setAdListener();
+    ads.loadAds("start_app");
+    sdk.initSDK("KEY", "APP", "API");
+
+    // The answers wait in the game loop's queue until the loop takes them.
+    ASSERT_TRUE(waitUntil([&] { return queue.pending() == 2; }));
+    EXPECT_TRUE(heard.empty());
+    queue.drain();
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(onGameThread);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "loaded start_app"), heard.end());
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "started 1 desktop plugin started"), heard.end());
+}
+
+TEST_F(PluginCallbacks, AnswersForAClientThatHasGoneAreDropped) {
+    testing::HeardCalls heard;
+    {
+        AndroidInterstitialAdClient gone(heard);
+        gone.setAdListener();
+        gone.loadAds("late");
+    }
+    // The plugin still holds the old listener and answers it: nothing reaches the game.
+    testing::HeardCalls other;
+    AndroidRewaredAdClient video(other);
+    video.setRewardedVideoListener();
+    video.loadRewarded(std::nullopt); // answered after the interstitial's load, on the same thread
+    EXPECT_TRUE(other.waitFor("onRewardedVideoAdFailedToLoad(no ad unit id)"));
+    EXPECT_EQ(heard.heard(), std::vector<std::string>{});
+}
+
+} // namespace
+} // namespace game
