@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
   appstream desktop-file-utils dpkg-dev
+  # the Java bridge: jni.h, javac for its Java side, and the Java VM its tests run in
+  openjdk-17-jdk-headless
   # the browser build (tools/web/): the compiler, the build tool and the browser its test plays
   # in (dpkg-dev above also unpacks the source packages of its libraries)
   emscripten ninja-build chromium python3

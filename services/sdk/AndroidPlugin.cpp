@@ -1,7 +1,7 @@
 #include "services/sdk/AndroidPlugin.h"
 
-#include "engine/log/Log.h"
 #include "platform/JavaActivity.h"
+#include "platform/JavaProblems.h"
 #include "platform/Platform.h"
 
 namespace game {
@@ -17,13 +17,10 @@ platform::JavaValue AndroidClass::call(const char* method, const std::vector<pla
     return bridge_->callStatic(*class_, method, args);
 }
 
-platform::JavaRef activityForClient(platform::JavaBridge& bridge, const char* client) {
+platform::JavaRef activityForClient(platform::JavaBridge& bridge) {
+    static auto* problems = new platform::JavaProblems();
     platform::JavaRef activity = platform::currentJavaActivity(bridge);
-    if (!activity) {
-        if (engine::Log* log = engine::Log::current()) {
-            log->error(std::string(client) + ": no current activity; the calls that hand it over do nothing");
-        }
-    }
+    if (!activity) problems->reportOnce("no current activity: the Android clients' calls that hand it over do nothing");
     return activity;
 }
 

@@ -24,8 +24,8 @@ private:
     std::shared_ptr<const platform::JavaClass> class_;
 };
 
-/// The current activity, for a client made now; null, logged, when there is none.
-platform::JavaRef activityForClient(platform::JavaBridge& bridge, const char* client);
+/// The current activity, for a client made now; null when there is none (logged the first time).
+platform::JavaRef activityForClient(platform::JavaBridge& bridge);
 
 /// A text answer, empty for anything else; a boolean answer, false for anything else.
 std::string textOf(const platform::JavaValue& answer);
