@@ -56,7 +56,9 @@ function(emberfrost_add_java_tests)
   add_executable(emberfrost_java_tests ${java_tests})
   target_compile_options(emberfrost_java_tests PRIVATE ${EMBERFROST_WARNINGS})
   target_compile_definitions(emberfrost_java_tests PRIVATE ${EMBERFROST_JAVA_DEFINITIONS}
-    EMBERFROST_TEST_CATALOGUE="${CMAKE_SOURCE_DIR}/tests/java/catalogue.json")
+    EMBERFROST_TEST_CATALOGUE="${CMAKE_SOURCE_DIR}/tests/java/catalogue.json"
+    EMBERFROST_BINARY="$<TARGET_FILE:emberfrost>")
+  add_dependencies(emberfrost_java_tests emberfrost)
   target_include_directories(emberfrost_java_tests SYSTEM PRIVATE ${EMBERFROST_JNI_INCLUDES})
   target_link_libraries(emberfrost_java_tests PRIVATE game GTest::gtest GTest::gtest_main)
   if(EMBERFROST_SANITIZE)
