@@ -1,5 +1,7 @@
 #include "services/sdk/AndroidPlugin.h"
 
+#include <mutex>
+
 #include "platform/JavaActivity.h"
 #include "platform/JavaProblems.h"
 #include "platform/Platform.h"
@@ -18,10 +20,17 @@ platform::JavaValue AndroidClass::call(const char* method, const std::vector<pla
 }
 
 platform::JavaRef activityForClient(platform::JavaBridge& bridge) {
-    static auto* problems = new platform::JavaProblems();
     platform::JavaRef activity = platform::currentJavaActivity(bridge);
-    if (!activity) problems->reportOnce("no current activity: the Android clients' calls that hand it over do nothing");
-    return activity;
+    if (activity) return activity;
+    // Once per bridge: every client made while there is none would say the same.
+    static std::mutex mutex;
+    static const platform::JavaBridge* reportedFor = nullptr;
+    std::lock_guard lock(mutex);
+    if (reportedFor != &bridge) {
+        reportedFor = &bridge;
+        platform::JavaProblems().report("no current activity: the Android clients' calls that hand it over do nothing");
+    }
+    return nullptr;
 }
 
 std::string textOf(const platform::JavaValue& answer) {

@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(AndroidClientsCalls, EveryOperationMakesItsOnePluginCall) {
+    control("setDelayMillis", {60000}); // no answer comes while the table runs
     struct Case {
         const char* operation;
         std::function<void()> call;
@@ -97,6 +98,22 @@ TEST_F(AndroidClientsCalls, AClientKeepsTheActivityItWasMadeWith) {
     later.hideBanner();
     EXPECT_EQ(takeCalls(), (std::vector<std::string>{"a.a.AdConfig.hideBanner(activity)",
                                                      "a.a.AdConfig.hideBanner(activity 2)"}));
+}
+
+TEST_F(AndroidClientsCalls, WithoutAnActivityOnlyTheCallsThatNeedNoneAreMade) {
+    control("dropActivity", {});
+    AndroidSDKClient sdk2(heard);
+    AndroidInterstitialAdClient ads2(heard);
+    sdk2.startSDK();
+    sdk2.getMoreApp();
+    EXPECT_FALSE(sdk2.isExitAdLoaded());
+    ads2.setAdListener();
+    ads2.loadAds("game_over");
+    ads2.addDeviceTest("x");
+    EXPECT_EQ(takeCalls(), (std::vector<std::string>{"a.a.AdConfig.isExitAdLoaded()",
+                                                     "a.a.AdConfig.setAdListener(listener a.a.AdsListener)",
+                                                     R"(com.facebook.ads.AdSettings.addTestDevice("x"))"}));
+    EXPECT_EQ(errorsWith("no current activity"), 1u);
 }
 
 } // namespace

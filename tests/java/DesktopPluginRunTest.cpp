@@ -18,14 +18,16 @@ TEST(DesktopPluginRun, TheLevelsInterstitialComesFromThePluginThroughJava) {
     const auto dir = std::filesystem::temp_directory_path() / ("emberfrost_plugin_run_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "data");
-    // The plugin answers at once, on its own thread; the characters wait a thousand frames first
-    // (a headless frame takes far less than a real one), so the ad has loaded long before the death.
+    // The plugin answers at once, but on its own thread and in real time, while a headless frame
+    // takes a fraction of a real one: the characters wait 3000 frames before they move, so the ad
+    // has loaded before the death, and the run may go on long after the refusal, as its stop
+    // condition ends it once the dismissed ad has led to the popup.
     std::ofstream(dir / "data" / "game.json") << R"({"sdk": {"plugin_delay": 0}})";
     std::ofstream(dir / "script.json") << R"({
-      "scene": "EasyModelv1", "frames": 1700, "stop_when": "game_over",
+      "scene": "EasyModelv1", "frames": 40000, "stop_when": "game_over",
       "ads": {"sdk_clients": "android", "interstitial": ["fill"], "rewarded": ["fill"], "show_frames": 30},
-      "events": [{"frame": 1010, "press": "btnD"}, {"frame": 1170, "press": "btnW"}, {"frame": 1180, "release": "btnW"},
-                 {"frame": 1520, "release": "btnD"}, {"frame": 1530, "click": "btnNo"}]})";
+      "events": [{"frame": 3010, "press": "btnD"}, {"frame": 3170, "press": "btnW"}, {"frame": 3180, "release": "btnW"},
+                 {"frame": 3520, "release": "btnD"}, {"frame": 3530, "click": "btnNo"}]})";
     const std::string command = std::string(EMBERFROST_BINARY) + " --headless --script " + (dir / "script.json").string() +
                                 " --data-dir " + (dir / "data").string() + " --dump-state " +
                                 (dir / "state.json").string() + " 2>&1";

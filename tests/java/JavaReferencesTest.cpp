@@ -1,6 +1,7 @@
 // Many calls, from the game's thread and from others, leave nothing behind in Java: no JNI
 // reference, no attached thread, no proxy target.
 
+#include "platform/JavaActivity.h"
 #include "platform/jni/ProxyRegistry.h"
 #include "services/sdk/AndroidClients.h"
 #include "tests/java/JavaTest.h"
@@ -45,6 +46,7 @@ TEST_F(JavaReferences, AThousandCallsLeaveTheReferenceCountsFlat) {
     AndroidInterstitialAdClient ads(heard);
     AndroidBannerAdClient banner;
     AndroidRewaredAdClient video(heard);
+    platform::JavaActivity activity(bridge);
     auto java = bridge->findClass("java.lang.Thread");
     ASSERT_TRUE(java);
     const auto threads = [&] { return std::get<std::int32_t>(bridge->callStatic(*java, "activeCount", {})); };
@@ -57,6 +59,7 @@ TEST_F(JavaReferences, AThousandCallsLeaveTheReferenceCountsFlat) {
         EXPECT_FALSE(sdk.isExitAdLoaded());
         EXPECT_FALSE(video.getRewardedAdsInfo().empty());
         video.loadRewarded(std::nullopt);
+        EXPECT_EQ(activity.packageName(), "com.emberfrost.test"); // an object read and let go each time
     };
     round(); // the bridge finds what it keeps for good on first use
     ASSERT_TRUE(heard.waitFor("onRewardedVideoAdFailedToLoad(no ad unit id)"));

@@ -93,6 +93,11 @@ public final class Plugin {
         GameActivity.currentActivity = new DesktopActivity(number);
     }
 
+    /** No current activity, as before the phone has made one. */
+    public static synchronized void dropActivity() {
+        GameActivity.currentActivity = null;
+    }
+
     public static synchronized void setDelayMillis(int millis) {
         delayMillis = millis;
     }
