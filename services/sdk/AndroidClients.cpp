@@ -7,7 +7,7 @@ namespace game {
 using platform::javaText;
 
 AndroidSDKClient::AndroidSDKClient(ISDKListener& l, std::shared_ptr<platform::JavaBridge> bridge)
-    : activity(activityForClient(*bridge)), sdk(bridge, Utils::SDKNewClassName),
+    : activity(activityForClient(bridge)), sdk(bridge, Utils::SDKNewClassName),
       ads(bridge, Utils::AdsClassName), fb_tracking(bridge, Utils::TrackingClassName),
       listener(std::make_shared<SDKListener>(l)) {}
 
@@ -49,7 +49,7 @@ void AndroidSDKClient::setDefaultAdsAllParam(const std::string& type, const std:
 }
 
 AndroidInterstitialAdClient::AndroidInterstitialAdClient(IAdListener& l, std::shared_ptr<platform::JavaBridge> bridge)
-    : activity(activityForClient(*bridge)), ads(bridge, Utils::AdsClassName),
+    : activity(activityForClient(bridge)), ads(bridge, Utils::AdsClassName),
       adSetting(bridge, Utils::AdSettingClassName), listener(std::make_shared<AdListener>(l)) {}
 
 AndroidInterstitialAdClient::~AndroidInterstitialAdClient() { listener->detach(); }
@@ -69,13 +69,13 @@ void AndroidInterstitialAdClient::showAds() { ads.call("showAds", {activity}); }
 void AndroidInterstitialAdClient::addDeviceTest(const std::string& str) { adSetting.call("addTestDevice", {str}); }
 
 AndroidBannerAdClient::AndroidBannerAdClient(std::shared_ptr<platform::JavaBridge> bridge)
-    : activity(activityForClient(*bridge)), ads(bridge, Utils::AdsClassName) {}
+    : activity(activityForClient(bridge)), ads(bridge, Utils::AdsClassName) {}
 
 void AndroidBannerAdClient::showBanner(std::int32_t position) { ads.call("showBanner", {activity, position}); }
 void AndroidBannerAdClient::hideBanner() { ads.call("hideBanner", {activity}); }
 
 AndroidRewaredAdClient::AndroidRewaredAdClient(RAdListener& l, std::shared_ptr<platform::JavaBridge> bridge)
-    : activity(activityForClient(*bridge)), ads(bridge, Utils::RewardedActivityClassName),
+    : activity(activityForClient(bridge)), ads(bridge, Utils::RewardedActivityClassName),
       listener(std::make_shared<AdRewardedListener>(l)) {}
 
 AndroidRewaredAdClient::~AndroidRewaredAdClient() { listener->detach(); }

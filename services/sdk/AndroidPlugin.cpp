@@ -19,15 +19,15 @@ platform::JavaValue AndroidClass::call(const char* method, const std::vector<pla
     return bridge_->callStatic(*class_, method, args);
 }
 
-platform::JavaRef activityForClient(platform::JavaBridge& bridge) {
-    platform::JavaRef activity = platform::currentJavaActivity(bridge);
+platform::JavaRef activityForClient(const std::shared_ptr<platform::JavaBridge>& bridge) {
+    platform::JavaRef activity = platform::currentJavaActivity(*bridge);
     if (activity) return activity;
     // Once per bridge: every client made while there is none would say the same.
     static std::mutex mutex;
-    static const platform::JavaBridge* reportedFor = nullptr;
+    static std::weak_ptr<platform::JavaBridge> reportedFor;
     std::lock_guard lock(mutex);
-    if (reportedFor != &bridge) {
-        reportedFor = &bridge;
+    if (reportedFor.lock() != bridge) {
+        reportedFor = bridge;
         platform::JavaProblems().report("no current activity: the Android clients' calls that hand it over do nothing");
     }
     return nullptr;

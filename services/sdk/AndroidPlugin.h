@@ -25,7 +25,7 @@ private:
 };
 
 /// The current activity, for a client made now; null when there is none (logged the first time).
-platform::JavaRef activityForClient(platform::JavaBridge& bridge);
+platform::JavaRef activityForClient(const std::shared_ptr<platform::JavaBridge>& bridge);
 
 /// A text answer, empty for anything else; a boolean answer, false for anything else.
 std::string textOf(const platform::JavaValue& answer);
