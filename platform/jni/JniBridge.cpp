@@ -1,119 +1,13 @@
 #include "platform/jni/JniBridge.h"
 
-#include <exception>
-
+#include "platform/jni/JniCallbacks.h"
 #include "platform/jni/JniText.h"
+#include "platform/jni/JniValues.h"
 #include "platform/jni/ProxyRegistry.h"
 
 namespace platform::jni {
 
 namespace {
-
-class JniObject final : public JavaObject {
-public:
-    explicit JniObject(GlobalRef r) : ref(std::move(r)) {}
-    GlobalRef ref;
-};
-
-class JniClass final : public JavaClass {
-public:
-    JniClass(std::string name, GlobalRef r) : JavaClass(std::move(name)), ref(std::move(r)) {}
-    GlobalRef ref;
-};
-
-/// The Java object behind a handle of this bridge (any bridge over the same VM).
-jobject refOf(const JavaObject* object) {
-    if (auto* o = dynamic_cast<const JniObject*>(object)) return o->ref.get();
-    if (auto* c = dynamic_cast<const JniClass*>(object)) return c->ref.get();
-    return nullptr;
-}
-
-/// The system's classes that arguments and answers are boxed in. Found once per process and
-/// kept, as every class loader shares them.
-struct Boxes {
-    jclass object, string, integer, boolean;
-    jmethodID integerOf, booleanOf, intValue, booleanValue;
-};
-
-const Boxes* makeBoxes(JNIEnv* env) {
-    auto global = [env](const char* name) {
-        jclass local = env->FindClass(name);
-        if (!local) return jclass{};
-        auto kept = static_cast<jclass>(env->NewGlobalRef(local));
-        env->DeleteLocalRef(local);
-        return kept;
-    };
-    Boxes b{global("java/lang/Object"), global("java/lang/String"), global("java/lang/Integer"),
-            global("java/lang/Boolean"), nullptr, nullptr, nullptr, nullptr};
-    if (env->ExceptionCheck() || !b.object || !b.string || !b.integer || !b.boolean) {
-        env->ExceptionClear();
-        return nullptr;
-    }
-    b.integerOf = env->GetStaticMethodID(b.integer, "valueOf", "(I)Ljava/lang/Integer;");
-    b.booleanOf = env->GetStaticMethodID(b.boolean, "valueOf", "(Z)Ljava/lang/Boolean;");
-    b.intValue = env->GetMethodID(b.integer, "intValue", "()I");
-    b.booleanValue = env->GetMethodID(b.boolean, "booleanValue", "()Z");
-    if (env->ExceptionCheck()) {
-        env->ExceptionClear();
-        return nullptr;
-    }
-    return new Boxes(b);
-}
-
-const Boxes* boxes(JNIEnv* env) {
-    static const Boxes* found = makeBoxes(env);
-    return found;
-}
-
-/// A Java answer as the game takes it: texts, booleans and ints unboxed, other objects held.
-JavaValue unbox(JNIEnv* env, JavaVM* vm, jobject value) {
-    const Boxes* b = boxes(env);
-    if (!value || !b) return {};
-    if (env->IsInstanceOf(value, b->string)) return readString(env, static_cast<jstring>(value));
-    JavaValue out;
-    if (env->IsInstanceOf(value, b->boolean)) {
-        out = env->CallBooleanMethod(value, b->booleanValue) == JNI_TRUE;
-    } else if (env->IsInstanceOf(value, b->integer)) {
-        out = static_cast<std::int32_t>(env->CallIntMethod(value, b->intValue));
-    } else {
-        out = JavaRef(std::make_shared<JniObject>(GlobalRef(vm, env, value)));
-    }
-    if (env->ExceptionCheck()) {
-        env->ExceptionClear();
-        return {};
-    }
-    return out;
-}
-
-JavaProblems& callbackProblems() {
-    static auto* problems = new JavaProblems();
-    return *problems;
-}
-
-/// NativeHandler.deliver: a proxy's method was called, on a Java thread. Nothing may escape
-/// into Java from here.
-void JNICALL deliver(JNIEnv* env, jclass, jlong number, jstring method, jobjectArray args) {
-    try {
-        std::shared_ptr<JavaProxyTarget> target = ProxyRegistry::shared().find(number);
-        if (!target) return; // its client has gone: the call is dropped
-        JavaVM* vm = nullptr;
-        if (env->GetJavaVM(&vm) != JNI_OK) return;
-        const std::string name = readString(env, method);
-        std::vector<JavaValue> values;
-        const jsize count = args ? env->GetArrayLength(args) : 0;
-        for (jsize i = 0; i < count; ++i) {
-            jobject arg = env->GetObjectArrayElement(args, i);
-            values.push_back(unbox(env, vm, arg));
-            if (arg) env->DeleteLocalRef(arg);
-        }
-        if (env->ExceptionCheck()) env->ExceptionClear();
-        target->invoke(name, values);
-    } catch (const std::exception& e) {
-        callbackProblems().report(std::string("a Java callback failed in the game: ") + e.what());
-    } catch (...) {
-        callbackProblems().report("a Java callback failed in the game");
-    }
-}
 
 JavaProblems& startProblems() {
     static auto* problems = new JavaProblems();
@@ -181,13 +75,8 @@ std::shared_ptr<JniBridge> JniBridge::create(JavaVM* vm, jobject loader) {
         startProblems().report("Java bridge: its Java side does not fit this game (" + *thrown + "); no Java calls");
         return nullptr;
     }
-    JNINativeMethod natives[] = {{const_cast<char*>("deliver"),
-                                  const_cast<char*>("(JLjava/lang/String;[Ljava/lang/Object;)V"),
-                                  reinterpret_cast<void*>(&deliver)}};
-    if (env->RegisterNatives(handler, natives, 1) != JNI_OK) {
-        const auto thrown = takeException(env);
-        startProblems().report("Java bridge: its callbacks cannot be registered (" + thrown.value_or("refused") +
-                               "); no Java calls");
+    if (!registerCallbacks(env, handler)) {
+        startProblems().report("Java bridge: its callbacks cannot be registered; no Java calls");
         return nullptr;
     }
     return bridge;

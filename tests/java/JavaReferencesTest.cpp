@@ -61,8 +61,9 @@ TEST_F(JavaReferences, AThousandCallsLeaveTheReferenceCountsFlat) {
         video.loadRewarded(std::nullopt);
         EXPECT_EQ(activity.packageName(), "com.emberfrost.test"); // an object read and let go each time
     };
+    // No answer comes while the references are counted: a callback under way holds locals.
+    control("setDelayMillis", {60000});
     round(); // the bridge finds what it keeps for good on first use
-    ASSERT_TRUE(heard.waitFor("onRewardedVideoAdFailedToLoad(no ad unit id)"));
     const JniReferences before = countReferences(vm);
     const int threadsBefore = threads();
     const std::size_t targetsBefore = platform::jni::ProxyRegistry::shared().size();
