@@ -57,6 +57,7 @@ function(emberfrost_add_java_tests)
   target_compile_options(emberfrost_java_tests PRIVATE ${EMBERFROST_WARNINGS})
   target_compile_definitions(emberfrost_java_tests PRIVATE ${EMBERFROST_JAVA_DEFINITIONS}
     EMBERFROST_TEST_CATALOGUE="${CMAKE_SOURCE_DIR}/tests/java/catalogue.json"
+    EMBERFROST_ASSET_DIR="${CMAKE_SOURCE_DIR}/assets"
     EMBERFROST_BINARY="$<TARGET_FILE:emberfrost>")
   add_dependencies(emberfrost_java_tests emberfrost)
   target_include_directories(emberfrost_java_tests SYSTEM PRIVATE ${EMBERFROST_JNI_INCLUDES})

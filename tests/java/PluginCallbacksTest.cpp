@@ -2,6 +2,7 @@
 // hand them to the game loop.
 
 #include "services/sdk/AndroidClients.h"
+#include "services/sdk/ConstantSdk.h"
 #include "services/sdk/InterstitialAdControl.h"
 #include "services/sdk/SDKClientFactory.h"
 #include "services/sdk/SDKControl.h"
@@ -74,6 +75,42 @@ TEST_F(PluginCallbacks, AFacadeHearsThePluginOnTheGameLoop) {
     EXPECT_TRUE(onGameThread);
     EXPECT_NE(std::find(heard.begin(), heard.end(), "loaded start_app"), heard.end());
     EXPECT_NE(std::find(heard.begin(), heard.end(), "started 1 desktop plugin started"), heard.end());
+}
+
+// The splash's road on the desktop: the start-up report, then the game's own catalogue through
+// Java, every icon an image the game has.
+TEST_F(PluginCallbacks, TheStartUpReportLeadsToTheShippedCatalogue) {
+    auto system = bridge->findClass("java.lang.System");
+    ASSERT_TRUE(system);
+    const auto useCatalogue = [&](const std::string& file) {
+        bridge->callStatic(*system, "setProperty", {std::string("emberfrost.plugin.catalogue"), file});
+    };
+    useCatalogue(EMBERFROST_ASSET_DIR "/config/desktop-catalogue.json");
+    SDKClientFactory::family = SdkClientFamily::Android;
+    SDKControl sdk;
+    SDKClientFactory::family = SdkClientFamily::Logging;
+    ConstantSdk::listMoreApp.reset();
+    sdk.onFinish.subscribe([&](SDKControl* from, const SDKInitListenerEventArgs&) {
+        ConstantSdk::readMoreApp(from->getMoreApp(), log);
+    });
+    sdk.initSDK("KEY", "APP", "API");
+    ASSERT_TRUE(waitUntil([&] { return queue.pending() == 1; }));
+    queue.drain();
+    useCatalogue(EMBERFROST_TEST_CATALOGUE);
+
+    ASSERT_TRUE(ConstantSdk::listMoreApp);
+    const std::vector<MoreAppObject> apps = *ConstantSdk::listMoreApp;
+    ConstantSdk::listMoreApp.reset();
+    EXPECT_GE(apps.size(), 3u);
+    const std::string assets = "file:///game/assets/";
+    for (const MoreAppObject& app : apps) {
+        SCOPED_TRACE(app.name);
+        EXPECT_FALSE(app.name.empty() || app.id.empty() || app.package_name.empty());
+        EXPECT_EQ(app.url, "market://details?id=" + app.package_name);
+        ASSERT_EQ(app.icon.rfind(assets, 0), 0u) << app.icon;
+        EXPECT_TRUE(std::filesystem::is_regular_file(EMBERFROST_ASSET_DIR "/" + app.icon.substr(assets.size())));
+    }
+    EXPECT_EQ(errors(), std::vector<std::string>{});
 }
 
 TEST_F(PluginCallbacks, AnswersForAClientThatHasGoneAreDropped) {
