@@ -1,6 +1,8 @@
 // The plugin's answers come back on its own thread through the listener proxies, and the facades
 // hand them to the game loop.
 
+#include <atomic>
+
 #include "services/sdk/AndroidClients.h"
 #include "services/sdk/ConstantSdk.h"
 #include "services/sdk/InterstitialAdControl.h"
@@ -127,6 +129,27 @@ TEST_F(PluginCallbacks, AnswersForAClientThatHasGoneAreDropped) {
     video.loadRewarded(std::nullopt); // answered after the interstitial's load, on the same thread
     EXPECT_TRUE(other.waitFor("onRewardedVideoAdFailedToLoad(no ad unit id)"));
     EXPECT_EQ(heard.heard(), std::vector<std::string>{});
+}
+
+TEST_F(PluginCallbacks, AClientThatGoesWaitsForACallbackUnderWay) {
+    // A listener still busy on the plugin's thread when its client goes.
+    struct Slow final : IAdListener {
+        std::atomic<bool> entered{false}, done{false};
+        void onLoaded(const std::string&) override {
+            entered = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            done = true;
+        }
+        void onError(const std::string&, const std::string&) override {}
+        void onDismissed(const std::string&) override {}
+    } slow;
+    auto ads = std::make_unique<AndroidInterstitialAdClient>(slow);
+    ads->setAdListener();
+    ads->loadAds("game_over");
+    ASSERT_TRUE(waitUntil([&] { return slow.entered.load(); }));
+    ads.reset();
+    EXPECT_TRUE(slow.done) << "the client went while its listener was in use";
+    waitUntil([&] { return slow.done.load(); });
 }
 
 } // namespace
