@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
     config.display.window = !options.headless;
     config.display.software = options.headless && !options.screenshotFile.empty();
     config.display.fullscreen = options.fullscreen;
+    config.gamepads = !options.headless;
 
     engine::Engine engine(config);
     engine.log().info("assets: " + config.assetDir.string());

@@ -17,6 +17,7 @@
 #include "level/KCtext.h"
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
+#include "level/PopupSelection.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
 
@@ -36,6 +37,7 @@ void registerComponents() {
     engine::ComponentTypes::add<OpenDoor>("OpenDoor");
     engine::ComponentTypes::add<openDoorIce>("openDoorIce");
     engine::ComponentTypes::add<Decoration>("Decoration");
+    engine::ComponentTypes::add<PopupSelection>("PopupSelection");
 }
 
 /// The class-wide state, as the headless dump reports it.

@@ -120,8 +120,8 @@ void InputManager::update() {
     if (ImaRed) ImaRed->setActive(fire);
     swapStep(stateOf(btnSwap), swap, fire);
 
-    // Escape is the device's back key.
-    if (engine().input().getKey("Escape") && !showing(popGO) && !showing(popVic)) {
+    // The device's back key: Escape, or a controller's start button.
+    if (engine().input().getBack() && !showing(popGO) && !showing(popVic)) {
         if (popPause) popPause->setActive(true);
         engine().time().setTimeScale(0.0f);
     }

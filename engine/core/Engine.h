@@ -19,6 +19,7 @@ namespace engine {
 
 class Audio;
 enum class FrameHook : std::uint8_t;
+class Gamepads;
 class Gui;
 class PhysicsWorld;
 class UiSystem;
@@ -29,6 +30,7 @@ struct EngineConfig {
     DisplayConfig display;
     std::filesystem::path assetDir;  ///< where scenes, sprites and sounds are read from
     std::filesystem::path dataDir;   ///< where preferences and the log file are written
+    bool gamepads = false;           ///< open game controllers (a headless run leaves them out)
 };
 
 /// The engine: owns every subsystem and runs the frame loop (see Component for the order).
@@ -52,6 +54,7 @@ public:
     Audio& audio() { return *audio_; }
     UiSystem& ui() { return *ui_; }
     Gui& gui() { return *gui_; }
+    Gamepads& gamepads() { return *gamepads_; }
 
     /// An asset path: `relative` under the asset folder.
     std::filesystem::path assetPath(std::string_view relative) const { return config_.assetDir / relative; }
@@ -75,6 +78,9 @@ public:
 
     /// Sends the application-pause notice (true: to the background) to every enabled component.
     void applicationPause(bool paused);
+    /// Whether the last application-pause notice sent the game to the background (a scene
+    /// that starts meanwhile can tell).
+    bool inBackground() const { return inBackground_; }
 
 private:
     void callHook(FrameHook hook);
@@ -92,9 +98,11 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Gui> gui_;
+    std::unique_ptr<Gamepads> gamepads_;
     SceneManager scenes_; // last: scenes are torn down before the subsystems their objects use
     std::function<void(Input&)> inputFeeder_;
     bool quit_ = false;
+    bool inBackground_ = false;
     unsigned long long lastTicks_ = 0;
 };
 

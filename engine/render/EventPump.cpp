@@ -1,6 +1,7 @@
 #include "engine/render/EventPump.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Gamepads.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -95,6 +96,7 @@ void EventPump::handle(const SDL_Event& event, const Geometry& g) {
         break;
     }
     default:
+        engine_->gamepads().handle(event);
         break;
     }
 }

@@ -22,6 +22,9 @@ namespace game::testing {
 /// name. Class-wide game state outlives scenes by design, so each test sets what it depends on.
 class Playground : public ::testing::Test {
 protected:
+    Playground() = default;
+    explicit Playground(engine::EngineConfig config) : engine(std::move(config)) {}
+
     void SetUp() override {
         engine.log().setEchoToStderr(false);
         install(engine);

@@ -22,8 +22,9 @@ import ui  # noqa: E402
 import mechanisms  # noqa: E402
 import beams  # noqa: E402
 import icon  # noqa: E402
+import watch  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, icon]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, icon, watch]
 
 
 def tables():
