@@ -20,6 +20,7 @@
 #include "engine/headless/Script.h"
 #include "engine/scenes/SceneChecker.h"
 #include "game/GameSetup.h"
+#include "level/SolutionLibrary.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(config);
     engine.log().info("assets: " + config.assetDir.string());
     game::install(engine);
+    game::setSolutionFolder(game::findSolutionFolder(config.assetDir, EMBERFROST_SOLUTION_DIR));
 
     if (options.headless) return runHeadless(engine, options);
 

@@ -18,6 +18,8 @@
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
 #include "level/PopupSelection.h"
+#include "level/SolutionBadge.h"
+#include "level/SolutionOffer.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
 
@@ -38,6 +40,8 @@ void registerComponents() {
     engine::ComponentTypes::add<openDoorIce>("openDoorIce");
     engine::ComponentTypes::add<Decoration>("Decoration");
     engine::ComponentTypes::add<PopupSelection>("PopupSelection");
+    engine::ComponentTypes::add<SolutionOffer>("SolutionOffer");
+    engine::ComponentTypes::add<SolutionBadge>("SolutionBadge");
 }
 
 /// The class-wide state, as the headless dump reports it.

@@ -12,6 +12,7 @@
 #include "engine/scenes/SceneLinks.h"
 #include "level/ExitDoor.h"
 #include "level/Progress.h"
+#include "level/SolutionPlayer.h"
 #include "mechanisms/Motion.h"
 
 namespace game {
@@ -131,7 +132,8 @@ void InputManager::update() {
 
 void InputManager::processWin() {
     const int index = engine().scenes().activeBuildIndex();
-    if (const auto write = progressForWin(index, engine().prefs())) {
+    // A watched solution is not the player's win.
+    if (const auto write = SolutionPlayer::watching() ? std::nullopt : progressForWin(index, engine().prefs())) {
         engine().prefs().setInt(write->key, write->value);
         engine().prefs().flush();
     }

@@ -78,7 +78,8 @@ void Engine::applicationPause(bool paused) {
 }
 
 void Engine::frame() {
-    if (config_.headless) {
+    if (config_.headless || fixedDelta_) {
+        lastTicks_ = 0; // measuring starts afresh when real deltas come back
         frame(Time::kHeadlessDelta);
         return;
     }

@@ -75,6 +75,11 @@ public:
 
     /// Called each frame right after the window's events, to feed scripted input.
     void setInputFeeder(std::function<void(Input&)> feeder) { inputFeeder_ = std::move(feeder); }
+    const std::function<void(Input&)>& inputFeeder() const { return inputFeeder_; }
+    /// Window runs too advance exactly 1/60 s a frame while this is on, as headless runs always
+    /// do (a recorded run plays back as it was recorded).
+    void setFixedFrameDelta(bool fixed) { fixedDelta_ = fixed; }
+    bool fixedFrameDelta() const { return fixedDelta_; }
 
     /// Sends the application-pause notice (true: to the background) to every enabled component.
     void applicationPause(bool paused);
@@ -103,6 +108,7 @@ private:
     std::function<void(Input&)> inputFeeder_;
     bool quit_ = false;
     bool inBackground_ = false;
+    bool fixedDelta_ = false;
     unsigned long long lastTicks_ = 0;
 };
 

@@ -1,0 +1,56 @@
+#include "engine/headless/EventFeeder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void EventFeeder::feed(Input& input, long frame) {
+    const Input::Scripted scripted(input);
+    while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
+        if (!apply(input, script_.events[next_])) return;
+        ++next_;
+    }
+}
+
+bool EventFeeder::apply(Input& input, const ScriptEvent& e) {
+    using Kind = ScriptEvent::Kind;
+    if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
+        if (!input.keyEvent(e.target, e.kind == Kind::KeyDown)) {
+            error_ = "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";
+            return false;
+        }
+        return true;
+    }
+    const auto position = locate(e);
+    if (!position) return false;
+    if (e.kind == Kind::Press || e.kind == Kind::Click) {
+        const long finger = nextFinger_++;
+        input.pointerDown(finger, *position);
+        if (e.kind == Kind::Click) {
+            input.pointerUp(finger, *position);
+        } else {
+            fingers_[e.target] = finger;
+        }
+    } else if (auto it = fingers_.find(e.target); it != fingers_.end()) {
+        input.pointerUp(it->second, *position);
+        fingers_.erase(it);
+    }
+    return true;
+}
+
+std::optional<glm::vec2> EventFeeder::locate(const ScriptEvent& e) {
+    GameObject* object = engine_.find(e.target);
+    if (!object) {
+        error_ = "frame " + std::to_string(e.frame) + ": unknown interface name '" + e.target + "'";
+        return std::nullopt;
+    }
+    auto centre = engine_.ui().screenCenterOf(*object);
+    if (!centre) {
+        error_ = "frame " + std::to_string(e.frame) + ": '" + e.target + "' is not an interface element";
+    }
+    return centre;
+}
+
+} // namespace engine
