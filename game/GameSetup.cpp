@@ -14,6 +14,7 @@
 #include "level/Decoration.h"
 #include "level/ExitDoor.h"
 #include "level/InputManager.h"
+#include "level/FocusPause.h"
 #include "level/KCtext.h"
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
@@ -40,6 +41,7 @@ void registerComponents() {
     engine::ComponentTypes::add<openDoorIce>("openDoorIce");
     engine::ComponentTypes::add<Decoration>("Decoration");
     engine::ComponentTypes::add<PopupSelection>("PopupSelection");
+    engine::ComponentTypes::add<FocusPause>("FocusPause");
     engine::ComponentTypes::add<SolutionOffer>("SolutionOffer");
     engine::ComponentTypes::add<SolutionBadge>("SolutionBadge");
 }

@@ -33,6 +33,9 @@ void EventPump::handle(const SDL_Event& event, const Geometry& g) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pause(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pause(false);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            engine_->graphics().windowResized({event.window.data1, event.window.data2});
+        }
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE && textWanted_) input.appendText("\b");
