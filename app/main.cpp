@@ -19,6 +19,7 @@
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
 #include "engine/scenes/SceneChecker.h"
+#include "engine/scenes/SceneWatcher.h"
 #include "game/GameSetup.h"
 #include "level/SolutionLibrary.h"
 
@@ -27,6 +28,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool fullscreen = false;
+    bool watch = false;
     std::string scene;
     std::string scriptFile;
     long frames = -1;
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Emberfrost: a fire and an ice character, one puzzle at a time."};
     cli.add_flag("--headless", options.headless, "run without a window, 1/60 s per frame");
     cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.add_flag("--watch", options.watch,
+                 "reload the open scene when its file, or a tileset or template it uses, changes on disk");
     cli.add_option("--scene", options.scene, "scene to start in: a build index or a name");
     cli.add_option("--script", options.scriptFile, "headless script (JSON) of timed input events");
     cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)");
@@ -146,6 +150,7 @@ int main(int argc, char** argv) {
     engine.log().info("assets: " + config.assetDir.string());
     game::install(engine);
     game::setSolutionFolder(game::findSolutionFolder(config.assetDir, EMBERFROST_SOLUTION_DIR));
+    if (options.watch) engine::watchScenes(engine);
 
     if (options.headless) return runHeadless(engine, options);
 
