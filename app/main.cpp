@@ -61,6 +61,10 @@ int runHeadless(engine::Engine& engine, const Options& options) {
     if (!options.scene.empty()) script.scene = options.scene;
     if (options.frames >= 0) script.frames = options.frames;
     if (!script.scene) script.scene = startScene(engine, "");
+    if (std::string error; !game::applyScript(engine, script, error)) {
+        std::cerr << "emberfrost: " << error << '\n';
+        return engine::kRunBadInput;
+    }
 
     std::ofstream trace;
     if (!options.traceFile.empty()) {

@@ -8,6 +8,7 @@
 #include "characters/touchButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/headless/Script.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
 #include "game/LevelChecks.h"
@@ -23,6 +24,9 @@
 #include "level/SolutionOffer.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
+#include "mechanisms/LiftPrefabs.h"
+#include "platform/PlatformSetup.h"
+#include "services/ads/AdsSetup.h"
 
 namespace game {
 
@@ -76,6 +80,11 @@ void exposeState(engine::Engine& engine) {
         const InputManager* level = InputManager::IM.get();
         return level && level->deaths() > 0;
     });
+    // The game-over popup shows (after any interstitial before it).
+    state.defineCondition("game_over", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->gameOverShowing();
+    });
 }
 
 } // namespace
@@ -87,8 +96,15 @@ void install(engine::Engine& engine) {
     registerLevelPrefabs();
     registerLevelChecks();
     installBeamMechanisms(engine);
+    installLifts(engine);
+    platform::installPlatform(engine);
+    installAds(engine);
     exposeState(engine);
     engine::installSceneFiles(engine);
+}
+
+bool applyScript(engine::Engine& engine, const engine::Script& script, std::string& error) {
+    return !script.ads || applyHeadlessAds(engine, *script.ads, error);
 }
 
 std::string firstScene(engine::Engine& engine) {

@@ -14,12 +14,15 @@
 #include "level/Progress.h"
 #include "level/SolutionPlayer.h"
 #include "mechanisms/Motion.h"
+#include "services/ads/AdmobHandler.h"
 
 namespace game {
 
 namespace {
 constexpr float kToTheDoor = 3000.0f; // reaches the door at once in any level
 constexpr const char* kMenuScene = "lv0";
+constexpr const char* kWinAd = "win_game";
+constexpr int kLastIndexWithWinAd = 22; // going on to it still shows the "win_game" interstitial
 
 template <class T>
 engine::Ref<engine::GameObject> firstWith(engine::Scene& scene) {
@@ -54,12 +57,15 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("ImaRed", &InputManager::ImaRed)
         .field("ImaBlue", &InputManager::ImaBlue)
         .field("isCalWin", &InputManager::isCalWin)
+        .field("isLoadGo", &InputManager::isLoadGo)
         .field("levelindex", &InputManager::levelindex)
         .action("btnPause", &InputManager::btnPause)
         .action("btnResume", &InputManager::btnResume)
         .action("btnReplay", &InputManager::btnReplay)
         .action("btnHome", &InputManager::btnHome)
-        .action("btnNext", &InputManager::btnNext);
+        .action("btnNext", &InputManager::btnNext)
+        .action("yesHoiSinh", &InputManager::yesHoiSinh)
+        .action("noHoiSinh", &InputManager::noHoiSinh);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }
@@ -94,6 +100,7 @@ void InputManager::start() {
     isCalWin = false;
     swap = true;
     levelindex = engine().scenes().activeBuildIndex();
+    startAds();
     linkLevel();
     // The level's music is a map-wide value of the scene file.
     if (engine::SoundSource* music = audioBG.get()) {
@@ -190,24 +197,17 @@ void InputManager::btnReplay() {
 
 void InputManager::btnHome() {
     click();
+    if (AdmobHandler* ads = AdmobHandler::instance.get()) ads->ShowInterstitial();
     engine().scenes().loadScene(std::string(kMenuScene));
     engine().time().setTimeScale(1.0f);
 }
 
 void InputManager::btnNext() {
     click();
-    engine().scenes().loadScene(engine().scenes().activeBuildIndex() + 1);
+    const int next = engine().scenes().activeBuildIndex() + 1;
+    if (next <= kLastIndexWithWinAd && fullads) fullads->loadAndShowAds(kWinAd);
+    engine().scenes().loadScene(next);
     engine().time().setTimeScale(1.0f);
-}
-
-void InputManager::die() {
-    ++deaths_;
-    engine().log().info("a character's death has played out");
-    // No rewarded video can be loaded yet, so the revive prompt never shows: game over.
-    const bool loaded = false;
-    if (showing(popHS) || showing(popGO)) return;
-    if (popHS) popHS->setActive(loaded);
-    if (popGO) popGO->setActive(!loaded);
 }
 
 } // namespace game

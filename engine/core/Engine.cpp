@@ -25,6 +25,7 @@ Engine::Engine(EngineConfig config)
       gui_(std::make_unique<Gui>(*this)),
       gamepads_(std::make_unique<Gamepads>(log_, input_, config_.gamepads, config_.dataDir)),
       scenes_(*this) {
+    MainThreadQueue::game().adoptCallingThread();
     if (!config_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(config_.dataDir, ec);
@@ -98,6 +99,7 @@ void Engine::frame(float realDelta) {
     gamepads_->poll();
     log_.deliverQueued();
     if (inputFeeder_) inputFeeder_(input_);
+    MainThreadQueue::game().drain([this](const std::string& what) { log_.error("a queued callback failed: " + what); });
     scenes_.completePendingAtFrameStart();
     ui_->dispatch(input_);
     runStarts();

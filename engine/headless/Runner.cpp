@@ -83,6 +83,70 @@ bool isIndex(const std::string& s) {
 
 } // namespace
 
+<<<<<<< HEAD
+=======
+/// Feeds one frame's script events into the input. Fingers are numbered per pressed name.
+class EventFeeder {
+public:
+    EventFeeder(Engine& engine, const Script& script) : engine_(engine), script_(script) {}
+
+    void feed(Input& input, long frame) {
+        while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
+            if (!apply(input, script_.events[next_])) return;
+            ++next_;
+        }
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    bool apply(Input& input, const ScriptEvent& e) {
+        using Kind = ScriptEvent::Kind;
+        if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
+            if (!input.keyEvent(e.target, e.kind == Kind::KeyDown)) {
+                error_ = "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";
+                return false;
+            }
+            return true;
+        }
+        const auto position = locate(e);
+        if (!position) return false;
+        if (e.kind == Kind::Press || e.kind == Kind::Click) {
+            const long finger = nextFinger_++;
+            input.pointerDown(finger, *position);
+            if (e.kind == Kind::Click) {
+                input.pointerUp(finger, *position);
+            } else {
+                fingers_[e.target] = finger;
+            }
+        } else if (auto it = fingers_.find(e.target); it != fingers_.end()) {
+            input.pointerUp(it->second, *position);
+            fingers_.erase(it);
+        }
+        return true;
+    }
+
+    std::optional<glm::vec2> locate(const ScriptEvent& e) {
+        GameObject* object = engine_.find(e.target);
+        if (!object) {
+            error_ = "frame " + std::to_string(e.frame) + ": unknown interface name '" + e.target + "'";
+            return std::nullopt;
+        }
+        auto centre = engine_.ui().screenCenterOf(*object);
+        if (!centre) {
+            error_ = "frame " + std::to_string(e.frame) + ": '" + e.target + "' is not an interface element";
+        }
+        return centre;
+    }
+
+    Engine& engine_;
+    const Script& script_;
+    std::size_t next_ = 0;
+    long nextFinger_ = 1;
+    std::map<std::string, long> fingers_;
+    std::string error_;
+};
+
+>>>>>>> main
 bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     auto entry = isIndex(which) ? engine.scenes().findEntry(std::stoi(which)) : engine.scenes().findEntry(which);
     if (!entry) {
@@ -92,45 +156,61 @@ bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     return engine.scenes().loadNow(*entry);
 }
 
-RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
-    RunResult result;
+ScriptPlayer::ScriptPlayer(Engine& engine, const Script& script)
+    : engine_(engine), script_(script), feeder_(std::make_unique<EventFeeder>(engine, script)),
+      limit_(script.frames.value_or(kDefaultFrames)) {
     if (script.scene && !loadSceneByIndexOrName(engine, *script.scene)) {
-        result.exitCode = kRunBadInput;
-        result.message = "unknown or broken scene '" + *script.scene + "'";
-        return result;
+        finish(kRunBadInput, "unknown or broken scene '" + *script.scene + "'");
+        return;
     }
     if (script.stopWhen && !engine.state().hasCondition(*script.stopWhen)) {
-        result.exitCode = kRunBadInput;
-        result.message = "unknown stop condition '" + *script.stopWhen + "'";
-        return result;
+        finish(kRunBadInput, "unknown stop condition '" + *script.stopWhen + "'");
+        return;
     }
-    const long limit = script.frames.value_or(kDefaultFrames);
-    EventFeeder feeder(engine, script);
-    long frame = 0;
-    engine.setInputFeeder([&](Input& input) { feeder.feed(input, frame); });
-    bool reached = false;
-    for (; frame < limit && !engine.quitRequested(); ++frame) {
-        engine.frame();
-        if (afterFrame) afterFrame(frame);
-        if (!feeder.error().empty()) {
-            result.exitCode = kRunBadInput;
-            result.message = feeder.error();
-            ++frame;
-            break;
+    engine.setInputFeeder([this](Input& input) { feeder_->feed(input, result_.frames); });
+}
+
+ScriptPlayer::~ScriptPlayer() {
+    if (!finished_) engine_.setInputFeeder(nullptr);
+}
+
+void ScriptPlayer::finish(int exitCode, std::string message) {
+    finished_ = true;
+    result_.exitCode = exitCode;
+    result_.message = std::move(message);
+    engine_.setInputFeeder(nullptr);
+}
+
+bool ScriptPlayer::step(const FrameObserver& afterFrame) {
+    if (finished_) return false;
+    if (result_.frames >= limit_ || engine_.quitRequested()) {
+        if (script_.stopWhen) {
+            finish(kRunNotReached,
+                   "\"" + *script_.stopWhen + "\" not reached within " + std::to_string(limit_) + " frames");
+        } else {
+            finish(kRunOk, {});
         }
-        if (script.stopWhen && engine.state().condition(*script.stopWhen).value_or(false)) {
-            reached = true;
-            ++frame;
-            break;
-        }
+        return false;
     }
-    engine.setInputFeeder(nullptr);
-    result.frames = frame;
-    if (result.exitCode == kRunOk && script.stopWhen && !reached) {
-        result.exitCode = kRunNotReached;
-        result.message = "\"" + *script.stopWhen + "\" not reached within " + std::to_string(limit) + " frames";
+    engine_.frame(Time::kHeadlessDelta);
+    if (afterFrame) afterFrame(result_.frames);
+    ++result_.frames;
+    if (!feeder_->error().empty()) {
+        finish(kRunBadInput, feeder_->error());
+        return false;
     }
-    return result;
+    if (script_.stopWhen && engine_.state().condition(*script_.stopWhen).value_or(false)) {
+        finish(kRunOk, {});
+        return false;
+    }
+    return true;
+}
+
+RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
+    ScriptPlayer player(engine, script);
+    while (player.step(afterFrame)) {
+    }
+    return player.result();
 }
 
 nlohmann::json traceFrame(Engine& engine, long frame, const std::vector<std::string>& objects) {

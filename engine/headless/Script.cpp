@@ -88,6 +88,13 @@ std::optional<Script> parseScript(const nlohmann::json& json, std::string& error
             script.events.push_back(std::move(event));
         }
     }
+    if (json.contains("ads") && !json["ads"].is_null()) {
+        if (!json["ads"].is_object()) {
+            error = "\"ads\" must be an object";
+            return std::nullopt;
+        }
+        script.ads = json["ads"];
+    }
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return script;

@@ -14,16 +14,19 @@ int Input::keycodeFromName(std::string_view name) {
 }
 
 bool Input::getKey(std::string_view name) const {
+    if (suspended_) return false;
     const int code = keycodeFromName(name);
     return code != 0 && held_.contains(code);
 }
 
 bool Input::getKeyDown(std::string_view name) const {
+    if (suspended_) return false;
     const int code = keycodeFromName(name);
     return code != 0 && wentDown_.contains(code);
 }
 
 bool Input::getKeyUp(std::string_view name) const {
+    if (suspended_) return false;
     const int code = keycodeFromName(name);
     return code != 0 && wentUp_.contains(code);
 }

@@ -40,12 +40,12 @@ public:
     bool getKeyUp(std::string_view name) const;
 
     /// The primary pointer: the left mouse button, or the first finger on the screen.
-    bool pointerWentDown() const { return pointerWentDown_; }
-    bool pointerHeld() const { return primaryId_.has_value(); }
-    bool pointerWentUp() const { return pointerWentUp_; }
+    bool pointerWentDown() const { return !suspended_ && pointerWentDown_; }
+    bool pointerHeld() const { return !suspended_ && primaryId_.has_value(); }
+    bool pointerWentUp() const { return !suspended_ && pointerWentUp_; }
     glm::vec2 pointerPosition() const { return pointerPosition_; }
 
-    const std::vector<Touch>& touches() const { return touches_; }
+    const std::vector<Touch>& touches() const { return suspended_ ? kNoTouches : touches_; }
     /// Every pointer event of this frame, in arrival order; the interface system consumes them.
     const std::vector<PointerEvent>& pointerEvents() const { return events_; }
     /// Text typed this frame (UTF-8) while a text field has focus; each backspace reads as '\b'.
@@ -54,10 +54,10 @@ public:
     glm::vec2 wheel() const { return wheel_; }
 
     /// Game controllers, every connected one at once (PadState); nothing while the player's
-    /// input is blocked.
-    bool getPad(PadControl control) const { return !blocked_ && pads_.held(control); }
-    bool getPadDown(PadControl control) const { return !blocked_ && pads_.wentDown(control); }
-    bool getPadUp(PadControl control) const { return !blocked_ && pads_.wentUp(control); }
+    /// input is blocked or suspended.
+    bool getPad(PadControl control) const { return padsRead() && pads_.held(control); }
+    bool getPadDown(PadControl control) const { return padsRead() && pads_.wentDown(control); }
+    bool getPadUp(PadControl control) const { return padsRead() && pads_.wentUp(control); }
 
     /// The device's back key: Escape, or a controller's start button.
     bool getBack() const { return getKey("Escape") || getPad(PadControl::Start); }
@@ -105,6 +105,13 @@ public:
     /// Lifts every finger, key and button (focus lost).
     void releaseAll();
 
+    /// While suspended (a full-screen overlay such as an ad covers the game), keys, the primary
+    /// pointer and the touches read as nothing. Pointer events still reach the interface, whose
+    /// top-most canvas takes them, and every event is still recorded, so a key held through the
+    /// overlay reads as held again once it has gone.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
+
     /// SDL key code for a key name, or 0.
     static int keycodeFromName(std::string_view name);
 
@@ -115,12 +122,17 @@ private:
         bool has_value() const { return set; }
     };
 
+<<<<<<< HEAD
+    bool padsRead() const { return !blocked_ && !suspended_; }
     /// Whether feeding reaches the state; notes a withheld press of the player.
     bool accepts(bool press) {
         if (!blocked_ || scripted_) return true;
         if (press) playerPressed_ = true;
         return false;
     }
+=======
+    static inline const std::vector<Touch> kNoTouches{};
+>>>>>>> main
 
     std::unordered_set<int> held_;
     std::unordered_set<int> wentDown_;
@@ -133,10 +145,14 @@ private:
     glm::vec2 pointerPosition_{0.0f};
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
+<<<<<<< HEAD
     PadState pads_;
     bool blocked_ = false;
     bool scripted_ = false;
     bool playerPressed_ = false;
+=======
+    bool suspended_ = false;
+>>>>>>> main
 };
 
 } // namespace engine

@@ -194,7 +194,7 @@ void Graphics::present() {
         if (shot) SDL_FreeSurface(shot);
     }
     SDL_RenderPresent(d.renderer);
-    if (d.window) {
+    if (d.window && config_.frameCap) {
         // Sleep out the rest of the frame instead of spinning when there is no vsync, and keep a
         // display faster than 60 Hz from running the game at its rate: walking advances by the
         // frame time once per physics step, so the game is tuned for about 60 frames a second.
