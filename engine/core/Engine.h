@@ -55,12 +55,9 @@ public:
     Audio& audio() { return *audio_; }
     UiSystem& ui() { return *ui_; }
     Gui& gui() { return *gui_; }
-<<<<<<< HEAD
     Gamepads& gamepads() { return *gamepads_; }
-=======
     /// Work posted from other threads; the engine runs it once a frame (see MainThreadQueue).
     MainThreadQueue& mainThread() { return MainThreadQueue::game(); }
->>>>>>> main
 
     /// An asset path: `relative` under the asset folder.
     std::filesystem::path assetPath(std::string_view relative) const { return config_.assetDir / relative; }

@@ -122,7 +122,8 @@ private:
         bool has_value() const { return set; }
     };
 
-<<<<<<< HEAD
+    static inline const std::vector<Touch> kNoTouches{};
+
     bool padsRead() const { return !blocked_ && !suspended_; }
     /// Whether feeding reaches the state; notes a withheld press of the player.
     bool accepts(bool press) {
@@ -130,9 +131,6 @@ private:
         if (press) playerPressed_ = true;
         return false;
     }
-=======
-    static inline const std::vector<Touch> kNoTouches{};
->>>>>>> main
 
     std::unordered_set<int> held_;
     std::unordered_set<int> wentDown_;
@@ -145,14 +143,11 @@ private:
     glm::vec2 pointerPosition_{0.0f};
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
-<<<<<<< HEAD
     PadState pads_;
     bool blocked_ = false;
     bool scripted_ = false;
     bool playerPressed_ = false;
-=======
     bool suspended_ = false;
->>>>>>> main
 };
 
 } // namespace engine
