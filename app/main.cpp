@@ -1,7 +1,6 @@
 // Emberfrost: starts the game in a window, or runs it headless from a script.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,8 +15,11 @@
 #include "engine/core/AssetFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
+#include "app/Recording.h"
+#include "engine/headless/InputRecorder.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
+#include "engine/prefs/DurableFile.h"
 #include "engine/scenes/SceneChecker.h"
 #include "engine/scenes/SceneWatcher.h"
 #include "game/GameSetup.h"
@@ -31,10 +33,13 @@ struct Options {
     bool watch = false;
     std::string scene;
     std::string scriptFile;
+    std::string recordFile;
+    std::string replayFile;
     long frames = -1;
     std::string dataDir;
     std::string dumpFile;
     std::string screenshotFile;
+    std::vector<int> screen; ///< width and height of a headless screenshot's screen
     std::string traceFile;
     std::vector<std::string> traceObjects;
     std::string assetDir;
@@ -74,24 +79,35 @@ int runHeadless(engine::Engine& engine, const Options& options) {
             return 1;
         }
     }
-    const engine::RunResult result = engine::runScript(engine, script, [&](long frame) {
+    engine::ScriptPlayer player(engine, script);
+    std::optional<engine::InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder.emplace(engine, *script.scene, script.ads);
+        recorder->attach();
+    }
+    while (player.step([&](long frame) {
         if (trace.is_open()) trace << engine::traceFrame(engine, frame, options.traceObjects).dump() << '\n';
-    });
+    })) {
+    }
+    const engine::RunResult result = player.result();
     if (trace.is_open() && !trace.flush()) {
         std::cerr << "emberfrost: could not write " << options.traceFile << '\n';
         return 1;
     }
     if (!result.message.empty()) std::cerr << "emberfrost: " << result.message << '\n';
+    if (recorder && result.exitCode != engine::kRunBadInput && !app::writeRecording(engine, *recorder, options.recordFile)) {
+        return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
+    }
 
     if (!options.screenshotFile.empty() && !engine.graphics().saveScreenshot(options.screenshotFile)) {
         std::cerr << "emberfrost: could not write screenshot " << options.screenshotFile << '\n';
         return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
     }
     if (!options.dumpFile.empty()) {
-        std::ofstream out(options.dumpFile);
-        out << engine::dumpState(engine).dump(2) << '\n';
-        if (!out) {
-            std::cerr << "emberfrost: could not write " << options.dumpFile << '\n';
+        std::string error;
+        if (!engine::writeWholeFile(options.dumpFile, engine::dumpState(engine).dump(2) + '\n',
+                                    engine::DiskOps::system(), error)) {
+            std::cerr << "emberfrost: could not write the state dump: " << error << '\n';
             return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
         }
     }
@@ -109,10 +125,22 @@ int main(int argc, char** argv) {
                  "reload the open scene when its file, or a tileset or template it uses, changes on disk");
     cli.add_option("--scene", options.scene, "scene to start in: a build index or a name");
     cli.add_option("--script", options.scriptFile, "headless script (JSON) of timed input events");
-    cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)");
+    auto* record = cli.add_option("--record", options.recordFile,
+                                  "write the input as a script when the level is won or the game closes");
+    cli.add_option("--replay", options.replayFile, "play a script back in the window at 1/60 s per frame, then play on")
+        ->excludes(record);
+    cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return value.starts_with('-') ? std::string("must be a whole number of at least 0") : std::string();
+            },
+            "N >= 0"));
     cli.add_option("--data-dir", options.dataDir, "folder for saves and the log (default: the user's data folder)");
     cli.add_option("--dump-state", options.dumpFile, "write the state as JSON after a headless run");
     cli.add_option("--screenshot", options.screenshotFile, "write the last frame as a PNG (software renderer)");
+    cli.add_option("--screen", options.screen, "the screenshot's screen in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->delimiter('x')
+        ->expected(2);
     cli.add_option("--trace", options.traceFile, "write one JSON line per headless frame: state and traced objects");
     cli.add_option("--trace-objects", options.traceObjects, "objects (by name) whose place each trace line holds")
         ->delimiter(',');
@@ -120,7 +148,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--check-scenes", options.checkScenes,
                  "load every scene of the scene list (or the FILES given) headless and report every problem");
     cli.add_option("files", options.checkFiles, "scene files for --check-scenes");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help and version end well; any bad argument is bad input, as for a bad script.
+        return cli.exit(e) == 0 ? 0 : engine::kRunBadInput;
+    }
     if (options.assetDir.empty()) {
         options.assetDir =
             engine::findAssetFolder(engine::executableFolder(), EMBERFROST_INSTALLED_ASSETS, EMBERFROST_ASSET_DIR).string();
@@ -136,6 +169,10 @@ int main(int argc, char** argv) {
         game::install(engine);
         return engine::runSceneCheck(engine, options.checkFiles, std::cout, std::cerr);
     }
+    if (options.headless && !options.replayFile.empty()) {
+        std::cerr << "emberfrost: --replay plays in the window; a headless run plays a recording with --script\n";
+        return engine::kRunBadInput;
+    }
     if (!options.checkFiles.empty()) {
         std::cerr << "emberfrost: scene files are only taken with --check-scenes\n";
         return engine::kRunBadInput;
@@ -149,6 +186,10 @@ int main(int argc, char** argv) {
     config.display.software = options.headless && !options.screenshotFile.empty();
     config.display.fullscreen = options.fullscreen;
     config.gamepads = !options.headless;
+    if (options.screen.size() == 2) {
+        config.display.outputWidth = options.screen[0];
+        config.display.outputHeight = options.screen[1];
+    }
 
     engine::Engine engine(config);
     engine.log().info("assets: " + config.assetDir.string());
@@ -162,7 +203,5 @@ int main(int argc, char** argv) {
         std::cerr << "emberfrost: no window could be opened (try --headless)\n";
         return 1;
     }
-    if (!engine::loadSceneByIndexOrName(engine, startScene(engine, options.scene))) return 1;
-    engine.run();
-    return 0;
+    return app::runWindow(engine, startScene(engine, options.scene), options.recordFile, options.replayFile);
 }

@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "characters/ButtonFade.h"
 #include "characters/CharacterPrefabs.h"
 #include "characters/FireController.h"
 #include "characters/IceController.h"
@@ -22,6 +23,9 @@
 #include "level/PopupSelection.h"
 #include "level/SolutionBadge.h"
 #include "level/SolutionOffer.h"
+#include "level/PauseSound.h"
+#include "level/PlayOnShow.h"
+#include "level/VictoryStats.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
 #include "mechanisms/LiftPrefabs.h"
@@ -48,6 +52,10 @@ void registerComponents() {
     engine::ComponentTypes::add<FocusPause>("FocusPause");
     engine::ComponentTypes::add<SolutionOffer>("SolutionOffer");
     engine::ComponentTypes::add<SolutionBadge>("SolutionBadge");
+    engine::ComponentTypes::add<ButtonFade>("ButtonFade");
+    engine::ComponentTypes::add<VictoryStats>("VictoryStats");
+    engine::ComponentTypes::add<PauseSound>("PauseSound");
+    engine::ComponentTypes::add<PlayOnShow>("PlayOnShow");
 }
 
 /// The class-wide state, as the headless dump reports it.

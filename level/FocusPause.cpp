@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/scenes/Fields.h"
 #include "level/SolutionPlayer.h"
 
@@ -27,6 +28,8 @@ void FocusPause::start() {
 }
 
 void FocusPause::onApplicationPause(bool paused) {
+    // A full-screen ad suspends the input and keeps the level, its sound and its input itself.
+    if (engine().input().suspended()) return;
     engine::Audio& audio = engine().audio();
     if (!paused) {
         if (silenced_) audio.setPaused(false);

@@ -14,7 +14,8 @@ namespace game {
 /// Pauses the level when the game goes to the background (the window loses focus, the phone
 /// leaves the game): the pause popup shows and time stops, as the pause button does, unless the
 /// level is already over; and the sound goes quiet until the game is back. The level stays
-/// paused on return, for the player to resume.
+/// paused on return, for the player to resume. A full-screen ad, which suspends the input, is no
+/// going away: the ad holds the level, its sound and its input itself.
 class FocusPause : public engine::Component {
 public:
     engine::Ref<engine::GameObject> popPause;

@@ -23,19 +23,24 @@ bool EventFeeder::apply(Input& input, const ScriptEvent& e) {
         }
         return true;
     }
+    if (e.kind == Kind::Release) {
+        const auto it = fingers_.find(e.target);
+        if (it == fingers_.end()) return true;
+        // An element gone since its press (its scene was left) lets go where it was pressed.
+        const GameObject* object = engine_.find(e.target);
+        const auto centre = object ? engine_.ui().screenCenterOf(*object) : std::nullopt;
+        input.pointerUp(it->second.id, centre.value_or(it->second.at));
+        fingers_.erase(it);
+        return true;
+    }
     const auto position = locate(e);
     if (!position) return false;
-    if (e.kind == Kind::Press || e.kind == Kind::Click) {
-        const long finger = nextFinger_++;
-        input.pointerDown(finger, *position);
-        if (e.kind == Kind::Click) {
-            input.pointerUp(finger, *position);
-        } else {
-            fingers_[e.target] = finger;
-        }
-    } else if (auto it = fingers_.find(e.target); it != fingers_.end()) {
-        input.pointerUp(it->second, *position);
-        fingers_.erase(it);
+    const long finger = nextFinger_++;
+    input.pointerDown(finger, *position);
+    if (e.kind == Kind::Click) {
+        input.pointerUp(finger, *position);
+    } else {
+        fingers_[e.target] = {finger, *position};
     }
     return true;
 }

@@ -14,9 +14,10 @@ class Engine;
 class Input;
 
 /// Feeds a script's timed events into the input, one frame at a time: headless runs, and recorded
-/// runs played inside the running game. Fingers are numbered per pressed name, from 1. Its
-/// calls are the script's own (Input::Scripted), so they reach the input while the player's is
-/// blocked. `script` must outlive the feeder.
+/// runs played inside the running game. Fingers are numbered per pressed name, from 1; the
+/// release of an element that is gone lifts its finger where it went down. Its calls are the
+/// script's own (Input::Scripted), so they reach the input while the player's is blocked.
+/// `script` must outlive the feeder.
 class EventFeeder {
 public:
     EventFeeder(Engine& engine, const Script& script) : engine_(engine), script_(script) {}
@@ -34,7 +35,11 @@ private:
     const Script& script_;
     std::size_t next_ = 0;
     long nextFinger_ = 1;
-    std::map<std::string, long> fingers_;
+    struct Finger {
+        long id;
+        glm::vec2 at; ///< where it went down
+    };
+    std::map<std::string, Finger> fingers_;
     std::string error_;
 };
 

@@ -13,6 +13,8 @@ int Input::keycodeFromName(std::string_view name) {
     return code == SDLK_UNKNOWN ? 0 : static_cast<int>(code);
 }
 
+std::string Input::keyName(int keycode) { return SDL_GetKeyName(static_cast<SDL_Keycode>(keycode)); }
+
 bool Input::getKey(std::string_view name) const {
     if (suspended_) return false;
     const int code = keycodeFromName(name);
@@ -34,7 +36,13 @@ bool Input::getKeyUp(std::string_view name) const {
 void Input::beginFrame() {
     wentDown_.clear();
     wentUp_.clear();
+    for (int code : releaseNextFrame_) {
+        held_.erase(code);
+        wentUp_.insert(code);
+    }
+    releaseNextFrame_.clear();
     events_.clear();
+    keyEvents_.clear();
     text_.clear();
     wheel_ = glm::vec2(0.0f);
     pointerWentDown_ = false;
@@ -45,8 +53,13 @@ void Input::beginFrame() {
 
 void Input::keyEvent(int keycode, bool down) {
     if (!accepts(down)) return;
+    keyEvents_.push_back({keycode, down});
     if (down) {
         if (held_.insert(keycode).second) wentDown_.insert(keycode);
+        releaseNextFrame_.erase(keycode);
+    } else if (wentDown_.contains(keycode)) {
+        // Down and up before any frame saw it: held for this frame, released at the next.
+        if (held_.contains(keycode)) releaseNextFrame_.insert(keycode);
     } else if (held_.erase(keycode) > 0) {
         wentUp_.insert(keycode);
     }
@@ -124,8 +137,13 @@ void Input::releaseAll() {
     std::vector<Touch> fingers = touches_;
     for (const Touch& t : fingers) pointerUp(t.id, t.position);
     if (primaryId_.has_value()) pointerUp(primaryId_.value, pointerPosition_);
-    std::vector<int> keys(held_.begin(), held_.end());
-    for (int k : keys) keyEvent(k, false);
+    // Lifted at once, taps included: nothing reads as held while the game is away.
+    for (int k : held_) {
+        wentUp_.insert(k);
+        keyEvents_.push_back({k, false});
+    }
+    held_.clear();
+    releaseNextFrame_.clear();
 }
 
 } // namespace engine

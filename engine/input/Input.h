@@ -19,6 +19,12 @@ struct PointerEvent {
     glm::vec2 position;
 };
 
+/// A key going down or up, by SDL key code.
+struct KeyEvent {
+    int keycode;
+    bool down;
+};
+
 struct Touch {
     long id;
     glm::vec2 position;
@@ -35,6 +41,8 @@ public:
 
     /// Keys by SDL key name ("Left", "Right", "Up", "Space", "Escape", "A", ...).
     /// Escape doubles as the device's back key. An unknown name reads false.
+    /// A key that went down and up between two frames reads held (and went down) in the frame
+    /// that follows, and went up in the frame after that: a quick tap is never lost.
     bool getKey(std::string_view name) const;
     bool getKeyDown(std::string_view name) const;
     bool getKeyUp(std::string_view name) const;
@@ -48,6 +56,9 @@ public:
     const std::vector<Touch>& touches() const { return suspended_ ? kNoTouches : touches_; }
     /// Every pointer event of this frame, in arrival order; the interface system consumes them.
     const std::vector<PointerEvent>& pointerEvents() const { return events_; }
+    /// Every key event of this frame that reached the state, in arrival order (a recording reads
+    /// them); keys let go because the game lost focus are among them.
+    const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
     /// Text typed this frame (UTF-8) while a text field has focus; each backspace reads as '\b'.
     const std::string& text() const { return text_; }
     /// Mouse wheel movement this frame, in notches; positive y is away from the user (scroll up).
@@ -114,6 +125,8 @@ public:
 
     /// SDL key code for a key name, or 0.
     static int keycodeFromName(std::string_view name);
+    /// The SDL name of a key code ("Left", "Space"), empty when it has none.
+    static std::string keyName(int keycode);
 
 private:
     struct OptionalId {
@@ -135,8 +148,10 @@ private:
     std::unordered_set<int> held_;
     std::unordered_set<int> wentDown_;
     std::unordered_set<int> wentUp_;
+    std::unordered_set<int> releaseNextFrame_; ///< tapped keys, still held for the frame
     std::vector<Touch> touches_;
     std::vector<PointerEvent> events_;
+    std::vector<KeyEvent> keyEvents_;
     std::string text_;
     glm::vec2 wheel_{0.0f};
     OptionalId primaryId_;
