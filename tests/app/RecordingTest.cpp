@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
+#include "engine/headless/EventFeeder.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "tests/engine/core/TempFolder.h"
+#include "tests/support/Playground.h"
 #include "tests/support/RunBinary.h"
 
 namespace game {
@@ -44,6 +49,30 @@ TEST_P(Recording, ReplaysToTheSameEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Replays, Recording,
                          ::testing::Values("EasyModelv1-revive.json", "EasyModelv2.json"));
+
+class GoneElement : public testing::Playground {};
+
+// A button pressed, then gone before the finger lifts (as the next level's button is, once its
+// level is left): the recording's release still lets the finger go, where it went down.
+TEST_F(GoneElement, ItsReleaseLiftsTheFingerWhereItPressed) {
+    load("EasyModelv1");
+    engine::Script script;
+    script.events = {{0, engine::ScriptEvent::Kind::Press, "btnPause"}, {1, engine::ScriptEvent::Kind::Release, "btnPause"}};
+    engine::EventFeeder feeder(engine, script);
+    const glm::vec2 pressedAt = *engine.ui().screenCenterOf(object("btnPause"));
+    engine::Input& input = engine.input();
+    feeder.feed(input, 0);
+    ASSERT_TRUE(input.pointerHeld());
+    engine.scenes().activeScene().destroy(object("btnPause"));
+    frames(1);
+    ASSERT_EQ(engine.find("btnPause"), nullptr);
+    input.beginFrame();
+    feeder.feed(input, 1);
+    EXPECT_EQ(feeder.error(), "");
+    EXPECT_FALSE(input.pointerHeld());
+    ASSERT_FALSE(input.pointerEvents().empty());
+    EXPECT_EQ(input.pointerEvents().back().position, pressedAt);
+}
 
 } // namespace
 } // namespace game
