@@ -130,7 +130,10 @@ THEMES = {
     "moss": ("#86b06a", 0.4),     # damp, overgrown
     "dusk": ("#9a80d8", 0.45),    # violet shadows over the black pools
     "frost": ("#8fcaf0", 0.45),   # cold halls of the snow levels
+    "deep": ("#4fc4b4", 0.5),     # the sunken halls under the temple, lit by pale green-blue glow
 }
+# Themes deeper down see less light: their stone is scaled darker still.
+DEPTH = {"deep": 0.74}
 FAR = 512               # 8 x 8 units
 ARCADE = (512, 256)     # 8 x 4 units: two arches
 PILLAR = (80, 512)      # 1.25 x 8 units, one every 4 units under the arches
@@ -151,7 +154,7 @@ def shade(hex_colour, theme, k=1.0):
     base, wash = _rgb(hex_colour), _rgb(light)
     lum = sum(base) / 3.0
     mixed = [b * (1 - amount) + lum * (w / 255.0) * 1.6 * amount for b, w in zip(base, wash)]
-    return _hex([c * k for c in mixed])
+    return _hex([c * k * DEPTH.get(theme, 1.0) for c in mixed])
 
 
 def far_wall(theme):
