@@ -22,11 +22,11 @@ PIECES = "lever, two mirrors, beam switch, two targets, two gates, water, fire p
 def level():
     p = Room(46, 14, backdrop="frost")
     g = p.ground
-    beam_y = g + 5.5
+    beam_y = g + 4.5                                        # over the raised gates
     lever_x = 23.0
     mirror = p.thing("mirrorA", "Mirror", lever_x + 1.0, beam_y - 0.4, 0.25, 1.0, rotation=-90)
     p.thing("rightTarget", "BeamTarget", 41.0, beam_y, 0.75, 0.75)
-    left_target = (14.0, beam_y + 2.2)
+    left_target = (14.0, beam_y + 1.6)
     # The second mirror lies just above the second line: flat it lets the line by, but it passes
     # upright as the lever turns and cuts the line then, so the left target goes dark each time.
     line_from = (lever_x + 1.0 - 0.03, beam_y + 0.03)
@@ -34,8 +34,8 @@ def level():
     on_line = line_from[1] + (line_from[0] - b_x) * (left_target[1] - line_from[1]) / (line_from[0] - left_target[0])
     mirror_b = p.thing("mirrorB", "Mirror", b_x, on_line + 0.35, 0.25, 1.0, rotation=-90)
     p.thing("leftTarget", "BeamTarget", left_target[0], left_target[1], 0.75, 0.75)
-    right, right_off, right_on = gate(p, "rightGate", 33.75, g + 1.25, g + 3.6)
-    left, left_off, left_on = gate(p, "leftGate", 12.25, g + 1.25, g + 3.6)
+    right, right_off, right_on = gate(p, "rightGate", 33.75, g + 1.25, g + 3.0)
+    left, left_off, left_on = gate(p, "leftGate", 12.25, g + 1.25, g + 3.0)
     second = p.thing("secondLine", "BeamLine", lever_x + 1.0, beam_y, 0.5, 0.5)
     p.block(2.0, 4.0, beam_y - 0.75, beam_y - 0.5)          # the emitter's ledge
     start = p.point("from", 3.5, beam_y)
@@ -73,7 +73,7 @@ TRACE = ("leftGate", "rightGate", "lever")
 def win(p):
     from win import jump_at
     g = 3.5
-    up = g + 3.59
+    up = g + 2.99
     p.until(lambda f: f.y("rightGate") >= up, "the right gate up")
     p.hold("btnD")
     jump_at(p, "ice", 35.5, "the ice character's high diamond")
