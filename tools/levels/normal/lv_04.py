@@ -1,75 +1,94 @@
-"""The relay: the fire character walks a high gallery, the ice character the flooded hall under
-it. The gallery has a gap in it, over the water, and a gate further on. Both are the ice
-character's to open, from the hall: a plate under the gap raises a stone into it as a bridge for
-as long as it is held, and a timer plate at the far left raises the gate and holds it a while
-after it is left. The plates are far apart, so the ice character must press the timer plate, go
-to the bridge's plate, and the fire character must cross and reach the gate before its bar (shown
-over the gate) runs out.
+"""The lowered bridge: a pit too wide to jump, a black pool at its bottom, and over it a chain's
+load resting on a stone support. A beam from the ledge at the left runs over the characters' heads,
+under the load, to an upright mirror beyond the pit whose second line goes back up to the chain; a
+gate at the pit's lip stands in its way. Standing on the plate raises the gate: the beam meets the
+chain and slides the support from under the load, the chain runs
+out and lowers the load onto the stone in the pit, level with the floor, and there it stops: a
+bridge that stays.
 
-Solution: the fire character walks to the gap's edge; the ice character waits on the timer plate
-until the gate is up, wades to the bridge's plate and stands on it; the fire character runs over
-the bridge, through the gate and to its door; the ice character wades on to its own."""
+The gate drops again as soon as the plate is left; the second plate, of the same kind, at the far
+end, holds it for whoever is still behind.
+
+Solution: the ice character stands on the plate; once the load is down the fire character crosses,
+jumps the water, wades the fire and stands on the far plate; the ice character crosses, wades the
+water, jumps the fire and walks into its door; the fire character walks back into its own."""
 
 from levelkit import Room, plate, prop, ref
 
-IDEA = "a timer plate and a bridge's plate far apart: the other character must be fast"
-PIECES = "timer plate, shared plate, bridge, gate, gallery, water"
+IDEA = "a beam on a chain slides its support away: the load comes down as a bridge"
+PIECES = "beam switch, mirror, chain, supports, shutter, shared plate, black pool, water, fire pool"
 
 
 def level():
-    p = Room(48, 15, backdrop="moss")
+    p = Room(46, 14, backdrop="deep")
     g = p.ground
-    deck = g + 4.0                                          # the gallery's floor
-    gap = (12.0, 16.0)
-    p.block(1.0, gap[0], deck - 0.5, deck)
-    p.block(gap[1], 31.0, deck - 0.5, deck)
-    p.block(30.5, 31.0, deck, deck + 1.5)                   # the gallery's end: no way down
-    p.pool("water1", "Water", 10.0, 20.0)
-    p.pool("water2", "Water", 24.0, 31.0)
+    lip, far = 20.0, 24.5
+    mid = (lip + far) / 2
+    p.carve(lip, far, 3.0)
+    p.thing("blackPool", "BlackPool", mid, g - 2.5, far - lip, 1.0)
+    beam_y = g + 1.3                                        # over the characters' heads
+    anchor = g + 4.0
+    p.block(18.5, 26.5, anchor, anchor + 1.0)               # the beam the chain hangs from
+    load_bottom = g + 2.0
+    p.thing("chain", "Chain", mid, (anchor + load_bottom) / 2, 4.0, anchor - load_bottom)
+    support = p.thing("support", "StoneBlock", mid, load_bottom - 0.25, 2.0, 0.5, props=[prop("tag", "string", "pos")])
+    away = p.point("supportAway", mid - 4.75, load_bottom - 0.25)   # clear of the load, the gate and the beam
+    home = p.point("supportHome", mid, load_bottom - 0.25)
+    p.thing("base", "StoneBlock", mid, g - 0.35 - 0.25, 2.0, 0.5, props=[prop("tag", "string", "pos")])
 
-    bridge_x = (gap[0] + gap[1]) / 2
-    bridge = p.thing("bridge", "StoneBlock", bridge_x, deck - 2.0, gap[1] - gap[0] - 0.1, 0.5)
-    plate(p, "bridgePlate", "RopePlate", 22.0, bridge, (bridge_x, deck - 2.0), (bridge_x, deck - 0.25))
+    mirror_x = 27.0
+    p.thing("mirror", "Mirror", mirror_x, beam_y + 0.3, 0.25, 1.0)
+    second = p.thing("secondLine", "BeamLine", mirror_x, beam_y, 0.5, 0.5)
+    p.block(5.0, 7.0, beam_y + 0.5, beam_y + 0.75)          # the emitter hangs from a ledge
+    start = p.point("from", 6.0, beam_y)
+    toward = p.point("toward", 7.0, beam_y)
+    aim = p.point("up", mid, anchor - 0.6)
+    p.point("emitter", 6.0, beam_y, "BeamSwitch", props=[
+        ref("pos1", toward), ref("pos2", start), ref("pos3", aim), ref("lr2", second),
+        ref("Rope3", support), ref("posR5", home), ref("posR6", away)])
+    shutter = p.thing("shutter", "Gate", 18.75, g + 1.25, 0.5, 2.5)   # stands in the beam's way
+    for name, x in (("plate", 3.5), ("farPlate", 44.5)):    # plates of one kind: either holds the gate
+        plate(p, name, "RopePlate", x, shutter, (18.75, g + 1.25), (18.75, g + 3.75))
 
-    gate_x = 25.0
-    door = p.thing("gate", "Gate", gate_x, deck + 1.25, 0.5, 2.5)
-    bar = p.point("gateBar", gate_x, deck + 3.5, "TimerBar")
-    plate(p, "timerPlate", "RopePlate2", 4.0, door, (gate_x, deck + 1.25), (gate_x, deck + 3.25),
-          [ref("deNut", bar), ref("timeSlider", bar), prop("timeOpen", "float", 9.5)])
+    p.pool("water", "Water", 29.0, 30.5)
+    p.pool("firePool", "FirePool", 34.0, 35.5)
+    p.characters(8.0, 6.5)
+    p.doors(42.0, 39.5)
+    p.diamond(1, 0, 3.5, g + 1.7)                           # over the plate: the ice character jumps
+    p.diamond(2, 1, 14.0, g + 0.6)
+    p.diamond(3, 0, 29.75, g + 0.6)                         # in the water: the ice character wades
+    p.diamond(4, 1, 34.75, g + 0.6)                         # in the fire: the fire character wades
+    p.diamond(5, 2, mid, g + 0.55)                          # over the pit, under the beam: on the bridge
 
-    p.characters(3.0, 6.0, fire_floor=deck)
-    p.doors(29.0, 42.0, fire_floor=deck)
-    p.diamond(1, 1, 8.0, deck + 0.6)
-    p.diamond(2, 1, bridge_x, deck + 0.6)                   # over the gap: on the bridge's way
-    p.diamond(3, 1, 20.0, deck + 0.6)
-    p.diamond(4, 0, 15.0, g + 0.4)                          # in the water: the ice character wades
-    p.diamond(5, 0, 27.5, g + 0.4)
-    p.diamond(6, 2, 27.0, deck + 0.6)                       # past the gate
-
-    p.torch("torch1", 6.0, deck + 3.0)
-    p.torch("torch2", 21.0, deck + 3.0)
-    p.torch("torch3", 36.0, g + 4.0)
-    p.decor("vine1", "sprites/background/vine.svg", 14.5, 13.0, 0.5, 2.0)
-    p.decor("vine2", "sprites/background/vine_short.svg", 27.0, 14.0, 0.5, 1.0)
-    p.decor("vine3", "sprites/background/vine.svg", 40.0, 13.0, 0.5, 2.0)
-    p.decor("crystals", "sprites/background/crystal_blue.svg", 45.0, g, 0.75, 0.75)
+    p.torch("torch1", 10.0, g + 4.0)
+    p.torch("torch2", 14.0, g + 4.5)
+    p.torch("torch3", 38.0, g + 4.0)
+    p.decor("crystals1", "sprites/background/crystal_blue.svg", 26.5, g, 0.75, 0.75)
+    p.decor("crystals2", "sprites/background/crystal_red.svg", 44.0, g, 0.75, 0.75)
+    p.decor("vine1", "sprites/background/vine.svg", 9.0, 11.5, 0.5, 2.0)
+    p.decor("vine2", "sprites/background/vine_short.svg", 31.0, 12.5, 0.5, 1.0)
     return p.map()
 
 
-TRACE = ("gate", "bridge")
+TRACE = ("shutter", "support", "chain.head")
 
 
 def win(p):
-    from win import walk_to
-    deck = 7.5
+    from win import jump_at, walk_to
+    g = 3.5
+    walk_to(p, "ice", 3.5, "the ice character on the plate")
+    p.jump()                                                # its diamond over the plate
+    p.until(lambda f: f.state.get("xich.len") is False and f.y("chain.head") < g + 0.5, "the bridge down",
+            limit=1500)
     p.swap()
-    walk_to(p, "fire", 11.4, "the fire character at the gap")
+    p.hold("btnD")
+    jump_at(p, "fire", 27.7, "over the water")
+    p.until(lambda f: f.x("fire") > 44.4, "fire on the far plate", limit=900)
+    p.let_go("btnD")
     p.swap()
-    walk_to(p, "ice", 4.0, "the ice character on the timer plate")
-    p.until(lambda f: f.y("gate") >= deck + 3.24, "the gate up")
-    walk_to(p, "ice", 22.0, "the ice character on the bridge's plate")
-    p.until(lambda f: f.y("bridge") >= deck - 0.26, "the bridge up")
+    p.hold("btnD")
+    jump_at(p, "ice", 32.7, "over the fire")
+    p.until(lambda f: f.in_door("ice"), "ice in its door", limit=900)
+    p.let_go("btnD")
     p.swap()
-    p.hold("btnD").until(lambda f: f.in_door("fire"), "fire in its door").let_go("btnD")
-    p.swap()
-    p.hold("btnD").until(lambda f: f.in_door("ice"), "ice in its door")
+    p.hold("btnA").until(lambda f: f.in_door("fire"), "fire in its door")
