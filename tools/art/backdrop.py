@@ -122,6 +122,23 @@ def crystal(kind):
     return svg
 
 
+# The marks that tie a switch to what it moves: a rune carved in the wall behind each, glowing in
+# one colour per link, so a plate and its gate read as a pair at a glance.
+LINKS = {"gold": P.GOLD_LIGHT, "jade": P.CRYSTAL_GREEN, "violet": P.CRYSTAL_VIOLET, "rose": P.DUSK_PINK}
+
+
+def link_mark(colour):
+    """A link rune, 32 x 32 (0.5 x 0.5 units): a dark carved disc with a glowing ring and eye."""
+    glow = LINKS[colour]
+    svg = Svg(32, 32)
+    svg.circle(16, 16, 15, fill=svg.radial(16, 16, 15, [(0, glow, 0.45), (0.7, glow, 0.12), (1, glow, 0)]))
+    svg.circle(16, 16, 9.5, fill=P.BACK_DARK, stroke=P.BACK_EDGE, stroke_width=1.2)
+    svg.circle(16, 16, 7, fill="none", stroke=glow, stroke_width=1.6, stroke_opacity=0.9)
+    svg.polygon([(16, 11.5), (20.5, 16), (16, 20.5), (11.5, 16)], fill=glow, fill_opacity=0.95)
+    svg.circle(14.6, 14.6, 1.1, fill=P.SPARK_WHITE, fill_opacity=0.8)
+    return svg
+
+
 # --- the parallax backdrop ---------------------------------------------------------------
 
 # Each theme is a light colour the stone is washed with and how strongly (0..1).
@@ -297,3 +314,5 @@ def build(out):
     chain().save(f"{out}/sprites/background/chain.svg")
     crystal("blue").save(f"{out}/sprites/background/crystal_blue.svg")
     crystal("red").save(f"{out}/sprites/background/crystal_red.svg")
+    for colour in LINKS:
+        link_mark(colour).save(f"{out}/sprites/background/link_{colour}.svg")

@@ -88,6 +88,13 @@ class Room:
     def torch(self, name, x, y):
         self.decor(name, "sprites/background/torch_1.svg", x, y, 0.5, 1, "anim/torch.json")
 
+    def link(self, colour, *points):
+        """Marks a switch and what it moves as a pair: a rune of one colour (gold, jade, violet or
+        rose: sprites/background/link_<colour>.svg) carved in the wall behind each (x, y) given."""
+        for i, (x, y) in enumerate(points):
+            self.decor("link_%s%d" % (colour, i + 1), "sprites/background/link_%s.svg" % colour, x - 0.375,
+                       y - 0.375, 0.75, 0.75)
+
     def hint(self, kind, x, floor=None):
         """A signpost standing on the floor at x: what to do here (sprites/hints/<kind>.svg)."""
         self.decor("hint_" + kind, f"sprites/hints/{kind}.svg", x - 0.75, self.ground if floor is None else floor,

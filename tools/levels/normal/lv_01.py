@@ -22,6 +22,7 @@ def level():
     p.thing("blackPool", "BlackPool", (lip + far) / 2, g - 2.5, far - lip, 1.0)
     door = p.thing("gate", "Gate", lip - 0.25, g + 1.25, 0.5, 2.5)
     timer_plate(p, "plate", 9.0, door, (lip - 0.25, g + 1.25), (lip - 0.25, g + 3.25), 3.0)
+    p.link("gold", (7.75, g + 1.0), (lip - 1.0, g + 3.0))
     shuttle(p, "shuttle", (lip + 1.25, g - 0.1875), (far - 1.25, g - 0.1875))
     p.pool("water", "Water", 29.0, 30.5)
     p.pool("firePool", "FirePool", 33.5, 35.0)

@@ -28,6 +28,7 @@ def level():
     bridge = p.thing("bridge", "StoneBlock", bridge_x, g + 3.0, trench[1] - trench[0] + 0.4, 0.5)
     plate(p, "plate", "RopePlate2", ledge[1] + 0.85, bridge, (bridge_x, g + 3.0), (bridge_x, g - 0.25))
 
+    p.link("jade", (ledge[1] + 0.85, g + 1.8), (bridge_x, g + 4.0))
     p.characters(3.0, 5.5)
     p.doors(38.0, 41.0)
     p.diamond(1, 0, 10.25, g + 0.5)                         # in the trench: the ice character wades

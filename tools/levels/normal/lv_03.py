@@ -45,6 +45,8 @@ def level():
     lift = hanging(p, "lift", (35.75, g + 0.25), 12.0)
     plate(p, "plate", "RopePlate", 24.0, lift, (35.75, g + 0.25), (35.75, shelf_top + 0.25))
 
+    p.link("violet", (target[0] + 1.0, target[1]), (8.5, g + 3.0))
+    p.link("gold", (24.0, g + 2.0), (34.25, g + 1.5))
     p.characters(4.0, 9.5)
     p.doors(31.5, 41.5, fire_floor=g, floor=shelf_top)
     p.diamond(1, 1, 3.0, g + 0.6)                           # in the cell

@@ -50,6 +50,7 @@ def level():
     for name, x in (("plate", 3.5), ("farPlate", 44.5)):    # plates of one kind: either holds the gate
         plate(p, name, "RopePlate", x, shutter, (18.75, g + 1.25), (18.75, g + 3.75))
 
+    p.link("gold", (3.5, g + 2.2), (44.5, g + 2.2), (18.0, g + 3.0))
     p.pool("water", "Water", 29.0, 30.5)
     p.pool("firePool", "FirePool", 34.0, 35.5)
     p.characters(8.0, 6.5)

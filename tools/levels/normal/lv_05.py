@@ -47,6 +47,9 @@ def level():
         ref("Rope2", left), ref("posR3", left_on), ref("posR4", left_off)])
     p.standing("lever", "Lever", lever_x, 1.0, 1.0, props=[ref("guong", mirror), ref("guong2", mirror_b)])
 
+    p.link("gold", (lever_x, g + 2.0), (lever_x + 1.0, beam_y - 1.3))
+    p.link("jade", (41.0, beam_y - 1.0), (33.0, g + 3.0))
+    p.link("violet", (left_target[0] - 1.0, left_target[1]), (13.0, g + 3.0))
     p.pool("firePool", "FirePool", 6.0, 7.5)                # the left wing: the ice character's door
     p.pool("water", "Water", 38.0, 39.5)                    # the right wing: the fire character's door
     p.characters(15.5, 26.0)

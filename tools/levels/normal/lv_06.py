@@ -37,6 +37,8 @@ def level():
     plate(p, "timerPlate", "RopePlate2", 4.0, door, (gate_x, deck + 1.25), (gate_x, deck + 3.25),
           [ref("deNut", bar), ref("timeSlider", bar), prop("timeOpen", "float", 9.5)])
 
+    p.link("gold", (4.0, g + 2.2), (gate_x + 0.75, deck + 1.8))
+    p.link("jade", (22.0, g + 2.0), (bridge_x, deck - 1.2))
     p.characters(3.0, 6.0, fire_floor=deck)
     p.doors(29.0, 42.0, fire_floor=deck)
     p.diamond(1, 1, 8.0, deck + 0.6)

@@ -48,6 +48,9 @@ def level():
                                                          ref("pos2", cold_on)])
     plate(p, "farPlate", "RopePlate", 44.5, hot_shutter, (hot_x, shutter_y), (hot_x + 2.5, shutter_y))
 
+    p.link("gold", (17.0, g + 2.0), (cold_x + 1.5, shutter_y + 0.8))
+    p.link("jade", (44.5, g + 2.0), (hot_x + 1.5, shutter_y + 0.8))
+    p.link("violet", (20.0, g + 1.0), (33.5, g + 3.0))
     door = p.thing("gate", "Gate", 32.75, g + 1.25, 0.5, 2.5)
     timer_plate(p, "timerPlate", 21.25, door, (32.75, g + 1.25), (32.75, g + 3.25), 2.8)
 

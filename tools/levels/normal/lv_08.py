@@ -41,6 +41,7 @@ def level():
     plate(p, "plate", "RopePlate2", 24.0, support, (left_x, left_bottom - 0.25), (left_x + 3.0, left_bottom - 0.25))
     p.standing("box", "Box", 26.5, 0.875, 0.875)
 
+    p.link("gold", (24.0, g + 2.0), (left_x + 1.9, left_bottom - 0.25))
     p.block(32.5, 45.0, g, ICE_SHELF)                       # the ice character's shelf, where its load stops
 
     p.characters(6.0, 28.0, fire_floor=SHELF)

@@ -46,6 +46,7 @@ def level():
         ref("pos2", opened), ref("pos12", p.point("aim12", *m1)), ref("pos13", p.point("aim13", *aim13)),
         ref("pos14", p.point("aim14", *target))])
     p.standing("cart", "BeamController", CART, 14.0, 1.0, props=[prop("angle", "float", TURN), ref("guong", mirror2)])
+    p.link("violet", (target[0], target[1] + 1.0), (CART + 7.5, g + 3.0))
     p.point("badge", 3.0, 11.0, "SwapBadge")
 
     p.doors(3.0, 43.5)

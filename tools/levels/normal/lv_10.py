@@ -36,6 +36,7 @@ def level():
     island = hanging(p, "island", sunk, 12.0)
     plate(p, "ledgePlate", "RopePlate", 10.0, island, sunk, up, floor=ledge_top)
     plate(p, "farPlate", "RopePlate", 49.0, island, sunk, up)
+    p.link("gold", (10.0, ledge_top + 2.0), (49.0, g + 2.0), (ISLAND, g + 2.0))
     y = g - 0.1875
     shuttle(p, "nearShuttle", (S1[0], y), (S1[1], y))
     # The second one starts halfway, heading for the island: out of step with the first.
