@@ -72,7 +72,7 @@ class Room:
         self.standing("iceDoor", "IceDoor", ice_x, 1.25, 1.625, floor=floor)
 
     def diamond(self, n, colour, x, y):
-        """Diamond number n: colour 0 red (fire), 1 blue (ice), 2 white (either), centred on (x, y)."""
+        """Diamond number n: colour 0 blue (ice), 1 red (fire), 2 white (either), centred on (x, y)."""
         return self.thing("diamond%d" % n, "Diamond", x, y, 0.5, 0.5, props=[prop("index", "int", colour)])
 
     def pool(self, name, cls, x0, x1, depth=1.0):
