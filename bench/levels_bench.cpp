@@ -1,8 +1,10 @@
 // Loading each level of the build list, as Next and the level menu do: the scene built from its
-// map, every piece and the interface made. The label names the slowest level.
+// map, every piece and the interface made. Each level's time is its best over the iterations (the
+// first load also reads and rasterises the art); the counter and the label give the slowest.
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -19,8 +21,7 @@ void BM_LoadEveryLevel(benchmark::State& state) {
     engine::Engine e(config);
     e.log().setEchoToStderr(false);
     game::install(e);
-    std::string slowest;
-    double slowestMs = 0.0;
+    std::map<std::string, double> best;
     for (auto _ : state) {
         for (const auto& entry : e.scenes().sceneList()) {
             if (entry.file.rfind("scenes/levels/", 0) != 0) continue;
@@ -30,11 +31,15 @@ void BM_LoadEveryLevel(benchmark::State& state) {
                 return;
             }
             const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
-            if (ms > slowestMs) slowestMs = ms, slowest = entry.name;
+            auto [it, added] = best.try_emplace(entry.name, ms);
+            if (!added) it->second = std::min(it->second, ms);
         }
     }
-    state.counters["slowest_ms"] = slowestMs;
-    state.SetLabel("slowest: " + slowest);
+    const auto slowest = std::max_element(best.begin(), best.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (slowest == best.end()) return;
+    state.counters["slowest_ms"] = slowest->second;
+    state.SetLabel("slowest: " + slowest->first);
 }
 BENCHMARK(BM_LoadEveryLevel)->Unit(benchmark::kMillisecond);
 
