@@ -1,25 +1,13 @@
 #include "menus/MenuNavigator.h"
 
-#include <array>
-#include <utility>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
+#include "engine/ui/NavigationInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace game {
-
-namespace {
-constexpr std::array<std::pair<const char*, engine::NavDirection>, 4> kSteps{{
-    {"Up", engine::NavDirection::Up},
-    {"Down", engine::NavDirection::Down},
-    {"Left", engine::NavDirection::Left},
-    {"Right", engine::NavDirection::Right},
-}};
-constexpr std::array<const char*, 3> kPress{"Return", "Keypad Enter", "Space"};
-} // namespace
 
 void MenuNavigator::describe(engine::Fields<MenuNavigator>& f) {
     f.field("focus", &MenuNavigator::focus).field("margin", &MenuNavigator::margin);
@@ -29,13 +17,11 @@ void MenuNavigator::update() {
     const engine::Input& input = engine().input();
     engine::UiSystem& ui = engine().ui();
     if (input.pointerWentDown()) usingKeys_ = false;
-    for (const auto& [key, direction] : kSteps) {
-        if (!input.getKeyDown(key)) continue;
-        ui.navigate(direction);
+    if (const auto step = engine::navigationStep(input)) {
+        ui.navigate(*step);
         usingKeys_ = true;
     }
-    for (const char* key : kPress) {
-        if (!input.getKeyDown(key)) continue;
+    if (engine::navigationSubmit(input)) {
         ui.submit();
         usingKeys_ = true;
     }

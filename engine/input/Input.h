@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/input/PadState.h"
+
 namespace engine {
 
 /// A pointer event of this frame, in logical screen pixels (origin top left, y down).
@@ -16,6 +18,12 @@ struct PointerEvent {
     long id;        ///< a touch finger's id, or Input::kMouseId
     Kind kind;
     glm::vec2 position;
+};
+
+/// A key going down or up, by SDL key code.
+struct KeyEvent {
+    int keycode;
+    bool down;
 };
 
 struct Touch {
@@ -31,8 +39,11 @@ struct PointerState {
     glm::vec2 position{0.0f};
 };
 
-/// Keyboard, mouse and touch state for the current frame. The window's event pump and the
-/// headless script runner feed it through the same calls.
+/// Keyboard, mouse, touch and game-controller state for the current frame. The window's event
+/// pump, the controllers and the headless script runner feed it through the same calls.
+///
+/// While the player's input is blocked (a recorded run plays, see setPlayerInputBlocked), only
+/// calls made inside a Scripted scope reach the state; the player's presses are only noted.
 ///
 /// A pointer that goes down over the immediate-mode GUI belongs to the GUI until it lifts (see
 /// capturePointers): the pointer queries below then leave it out, so that the interface and the
@@ -67,6 +78,9 @@ public:
     /// Every pointer event of this frame, in arrival order, but those of pointers the GUI holds;
     /// the interface system consumes them (also while input is suspended).
     const std::vector<PointerEvent>& pointerEvents() const { return visibleEvents_; }
+    /// Every key event of this frame that reached the state, in arrival order (a recording reads
+    /// them); keys let go because the game lost focus are among them.
+    const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
     /// Text typed this frame (UTF-8) while a text field has focus; each backspace reads as '\b'.
     const std::string& text() const { return text_; }
     /// Mouse wheel movement this frame, in notches; positive y is away from the user (scroll up).
@@ -77,6 +91,36 @@ public:
     /// lifts. The engine calls it once a frame, after all of the frame's input has been fed.
     void capturePointers(const std::function<bool(glm::vec2)>& overGui);
 
+    /// Game controllers, every connected one at once (PadState); nothing while the player's
+    /// input is blocked or suspended.
+    bool getPad(PadControl control) const { return padsRead() && pads_.held(control); }
+    bool getPadDown(PadControl control) const { return padsRead() && pads_.wentDown(control); }
+    bool getPadUp(PadControl control) const { return padsRead() && pads_.wentUp(control); }
+
+    /// The device's back key: Escape, or a controller's start button.
+    bool getBack() const { return getKey("Escape") || getPad(PadControl::Start); }
+
+    /// Blocks (true) or restores the player's input. Either way everything held is let go, so
+    /// nothing the player held leaks into a recorded run, nor the run's input out of it; a
+    /// controller button held across the change reads released until pressed again.
+    void setPlayerInputBlocked(bool blocked);
+    bool playerInputBlocked() const { return blocked_; }
+    /// Whether the player pressed a key, a pointer or a controller button this frame while
+    /// their input was blocked (to stop a recorded run).
+    bool playerPressed() const { return playerPressed_; }
+    /// Feeding inside this scope reaches the state even while the player's input is blocked.
+    class Scripted {
+    public:
+        explicit Scripted(Input& input) : input_(input), was_(input.scripted_) { input.scripted_ = true; }
+        ~Scripted() { input_.scripted_ = was_; }
+        Scripted(const Scripted&) = delete;
+        Scripted& operator=(const Scripted&) = delete;
+
+    private:
+        Input& input_;
+        bool was_;
+    };
+
     // --- fed by the event pump or a script ---
     void beginFrame();
     void keyEvent(int keycode, bool down);
@@ -85,9 +129,18 @@ public:
     void pointerDown(long id, glm::vec2 position);
     void pointerMove(long id, glm::vec2 position);
     void pointerUp(long id, glm::vec2 position);
-    void appendText(std::string_view utf8) { text_ += utf8; }
-    void addWheel(glm::vec2 notches) { wheel_ += notches; }
-    /// Lifts every finger and button (focus lost).
+    void appendText(std::string_view utf8) {
+        if (accepts(false)) text_ += utf8;
+    }
+    void addWheel(glm::vec2 notches) {
+        if (accepts(false)) wheel_ += notches;
+    }
+    /// A controller's button (device: its SDL instance id).
+    void padButton(long device, PadControl control, bool down);
+    void padAxis(long device, PadAxis axis, float value);
+    /// A controller went away: what it held is let go.
+    void padDisconnected(long device);
+    /// Lifts every finger, key and button (focus lost).
     void releaseAll();
 
     /// While suspended (a full-screen overlay such as an ad covers the game), keys, the primary
@@ -99,6 +152,8 @@ public:
 
     /// SDL key code for a key name, or 0.
     static int keycodeFromName(std::string_view name);
+    /// The SDL name of a key code ("Left", "Space"), empty when it has none.
+    static std::string keyName(int keycode);
 
 private:
     void record(const PointerEvent& event);
@@ -108,6 +163,14 @@ private:
         bool set = false;
         bool has_value() const { return set; }
     };
+
+    bool padsRead() const { return !blocked_ && !suspended_; }
+    /// Whether feeding reaches the state; notes a withheld press of the player.
+    bool accepts(bool press) {
+        if (!blocked_ || scripted_) return true;
+        if (press) playerPressed_ = true;
+        return false;
+    }
 
     std::unordered_set<int> held_;
     std::unordered_set<int> wentDown_;
@@ -121,12 +184,17 @@ private:
     long primaryDownId_ = 0;                  ///< the pointer that became primary this frame
     long primaryUpId_ = 0;                    ///< the primary pointer that went up this frame
     bool wheelOverGui_ = false;
+    std::vector<KeyEvent> keyEvents_;
     std::string text_;
     glm::vec2 wheel_{0.0f};
     OptionalId primaryId_;
     glm::vec2 pointerPosition_{0.0f};
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
+    PadState pads_;
+    bool blocked_ = false;
+    bool scripted_ = false;
+    bool playerPressed_ = false;
     bool suspended_ = false;
 };
 

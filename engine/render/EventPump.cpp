@@ -1,43 +1,12 @@
 #include "engine/render/EventPump.h"
 
 #include "engine/core/Engine.h"
-#include "engine/input/PadKeys.h"
+#include "engine/input/Gamepads.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
 
 EventPump::EventPump(Engine& engine) : engine_(&engine) {}
-
-EventPump::~EventPump() { closePads(); }
-
-void EventPump::closePads() {
-    for (const auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
-    pads_.clear();
-}
-
-void EventPump::padButton(SDL_JoystickID pad, int button, bool down) {
-    const int key = keyForPadButton(button);
-    if (key == 0) return;
-    auto& held = padKeys_[pad];
-    if (down == held.contains(key)) return;
-    if (down) {
-        held.insert(key);
-    } else {
-        held.erase(key);
-    }
-    engine_->input().keyEvent(key, down);
-}
-
-void EventPump::padRemoved(SDL_JoystickID pad) {
-    if (auto it = pads_.find(pad); it != pads_.end()) {
-        SDL_GameControllerClose(it->second);
-        pads_.erase(it);
-    }
-    const auto held = padKeys_.find(pad);
-    if (held == padKeys_.end()) return;
-    for (int key : held->second) engine_->input().keyEvent(key, false);
-    padKeys_.erase(held);
-}
 
 void EventPump::pause(bool paused) {
     // Focus loss and going to the background often arrive together; tell the game once.
@@ -64,6 +33,9 @@ void EventPump::handle(const SDL_Event& event, const Geometry& g) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pause(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pause(false);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            engine_->graphics().windowResized({event.window.data1, event.window.data2});
+        }
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE && textWanted_) input.appendText("\b");
@@ -103,18 +75,6 @@ void EventPump::handle(const SDL_Event& event, const Geometry& g) {
         if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
         input.addWheel({event.wheel.preciseX, event.wheel.preciseY});
         break;
-    case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
-            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
-        }
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        padRemoved(event.cdevice.which);
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-        padButton(event.cbutton.which, event.cbutton.button, event.type == SDL_CONTROLLERBUTTONDOWN);
-        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -139,6 +99,7 @@ void EventPump::handle(const SDL_Event& event, const Geometry& g) {
         break;
     }
     default:
+        engine_->gamepads().handle(event);
         break;
     }
 }

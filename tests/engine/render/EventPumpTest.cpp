@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/PadKeys.h"
 #include "engine/render/EventPump.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
@@ -36,14 +35,6 @@ SDL_Event key(Uint32 type, SDL_Keycode code, bool repeat = false) {
     e.type = type;
     e.key.keysym.sym = code;
     e.key.repeat = repeat ? 1 : 0;
-    return e;
-}
-
-SDL_Event padButton(Uint32 type, SDL_JoystickID pad, SDL_GameControllerButton button) {
-    SDL_Event e{};
-    e.type = type;
-    e.cbutton.which = pad;
-    e.cbutton.button = static_cast<Uint8>(button);
     return e;
 }
 
@@ -161,41 +152,6 @@ TEST_F(EventPumpTest, LosingFocusWhileHeldReleasesTheFinger) {
     const std::size_t before = events().size();
     pump.handle(finger(SDL_FINGERUP, 4, 0.5f, 0.5f), kTall);
     EXPECT_EQ(events().size(), before);
-}
-
-TEST_F(EventPumpTest, APadsDpadAndButtonsReadAsTheirKeysUntilThePadGoes) {
-    const struct {
-        SDL_GameControllerButton button;
-        const char* key;
-    } cases[] = {
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
-        {SDL_CONTROLLER_BUTTON_A, "Return"},       {SDL_CONTROLLER_BUTTON_B, "Escape"},
-    };
-    for (const auto& c : cases) {
-        e->input().beginFrame();
-        pump.handle(padButton(SDL_CONTROLLERBUTTONDOWN, 3, c.button), kTall);
-        EXPECT_TRUE(e->input().getKeyDown(c.key)) << c.key;
-        e->input().beginFrame();
-        pump.handle(padButton(SDL_CONTROLLERBUTTONUP, 3, c.button), kTall);
-        EXPECT_TRUE(e->input().getKeyUp(c.key)) << c.key;
-        EXPECT_FALSE(e->input().getKey(c.key)) << c.key;
-    }
-    for (auto other : {SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_START}) {
-        EXPECT_EQ(engine::keyForPadButton(other), 0) << other;
-    }
-
-    // A pad unplugged with the d-pad held lets go of its keys; another pad's stay held.
-    pump.handle(padButton(SDL_CONTROLLERBUTTONDOWN, 3, SDL_CONTROLLER_BUTTON_DPAD_LEFT), kTall);
-    pump.handle(padButton(SDL_CONTROLLERBUTTONDOWN, 4, SDL_CONTROLLER_BUTTON_A), kTall);
-    e->input().beginFrame();
-    SDL_Event removed{};
-    removed.type = SDL_CONTROLLERDEVICEREMOVED;
-    removed.cdevice.which = 3;
-    pump.handle(removed, kTall);
-    e->input().beginFrame();
-    EXPECT_FALSE(e->input().getKey("Left"));
-    EXPECT_TRUE(e->input().getKey("Return"));
 }
 
 } // namespace
