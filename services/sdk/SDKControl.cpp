@@ -8,10 +8,6 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kStorePage = "market://details?id=";
-}
-
 SDKControl::SDKControl() : SDKControl([](ISDKListener& l) { return SDKClientFactory::GetISDKClient(l); }) {}
 
 SDKControl::SDKControl(const ClientMaker& make) { client = make(listener_); }
@@ -60,7 +56,7 @@ void SDKControl::RateGame() {
         return;
     }
     packagename = *name;
-    platform::current().addresses->open(kStorePage + packagename);
+    platform::current().addresses->open(platform::storePageOf(packagename));
 }
 
 void SDKControl::Listener::onFinish(int intfinish, const std::string& str) {
