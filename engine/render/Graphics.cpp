@@ -187,8 +187,7 @@ void Graphics::present() {
     SDL_RenderPresent(d.renderer);
     if (d.window) {
         // Sleep out the rest of the frame instead of spinning when there is no vsync, and keep a
-        // display faster than 60 Hz from running the game at its rate: walking advances by the
-        // frame time once per physics step, so the game is tuned for about 60 frames a second.
+        // display faster than 60 Hz from drawing more frames than the game needs.
         const Uint64 now = SDL_GetTicks64();
         if (d.lastPresent != 0 && now - d.lastPresent < kCapFrameMs) {
             SDL_Delay(static_cast<Uint32>(kCapFrameMs - (now - d.lastPresent)));

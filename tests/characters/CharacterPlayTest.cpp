@@ -14,8 +14,8 @@
 namespace game {
 namespace {
 
-/// Walking moves by the smoothed frame time once per physics step: at 60 frames and 50 steps a
-/// second, a character covers 5/6 of its speed in a second.
+/// Walking moves by one frame at 60 once per physics step: at 50 steps a second, a character
+/// covers 5/6 of its speed in a second, at any frame rate.
 constexpr float kWalkPerSecond = 50.0f / 60.0f;
 
 class CharacterPlay : public testing::Playground {
@@ -55,6 +55,24 @@ TEST_F(CharacterPlay, TheIceCharacterHasTheControlsFirst) {
     EXPECT_NEAR(position("ice").x - iceStart.x, 3.0f * kWalkPerSecond, 0.1f);
     EXPECT_TRUE(object("ImaBlue").activeSelf());
     EXPECT_FALSE(object("ImaRed").activeSelf());
+}
+
+TEST_F(CharacterPlay, WalkingCoversTheSameGroundAtAnyFrameRate) {
+    for (const float fps : {30.0f, 60.0f, 120.0f, 45.0f}) {
+        SCOPED_TRACE(fps);
+        const float x0 = position("ice").x;
+        key("Right", true);
+        const int n = static_cast<int>(std::lround(2.0f * fps));
+        for (int i = 0; i < n; ++i) engine.frame(1.0f / fps);
+        key("Right", false);
+        frames(1);
+        // Within one step's walk (0.05): where the press and release fall between steps.
+        EXPECT_NEAR(position("ice").x - x0, 2.0f * 3.0f * kWalkPerSecond, 0.06f);
+        key("Left", true); // and back, for the next rate
+        frames(120);
+        key("Left", false);
+        frames(1);
+    }
 }
 
 TEST_F(CharacterPlay, HoldingSwapTogglesOnceAndATapDoesNothing) {
