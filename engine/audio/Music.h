@@ -34,9 +34,13 @@ public:
     // --- driven by Audio ---
     /// Re-applies the volume (the setting changed).
     void refreshVolume();
+    /// The device's opening has ended: starts the track asked for while it was under way.
+    void afterOpening();
 
 private:
+    bool exists(const std::string& track);
     _Mix_Music* load(const std::string& track);
+    void start();
 
     Engine* engine_;
     Audio* audio_;
@@ -44,6 +48,7 @@ private:
     std::set<std::string> failed_;
     std::string track_;
     _Mix_Music* current_ = nullptr;
+    bool waiting_ = false; ///< asked for while the device was opening
     float volume_ = 1.0f;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <cmath>
+#include <string>
 #include <system_error>
 
 #include <SDL.h>
@@ -32,6 +34,8 @@ Engine::Engine(EngineConfig config)
     }
     if (config_.headless) config_.display.window = false;
     if (config_.display.window || config_.display.software) graphics_->open(config_.display);
+    // After the window: the sound device opens alongside the first scene and frame.
+    audio_->open();
     // The GUI reads the pointer from Input like everything else; it only needs the wheel, typed
     // text and focus changes from the raw events.
     graphics_->setEventHook([this](const SDL_Event& event) {
@@ -39,6 +43,8 @@ Engine::Engine(EngineConfig config)
         return false;
     });
 }
+
+unsigned long long Engine::ticksNow() { return SDL_GetPerformanceCounter(); }
 
 Engine::~Engine() {
     // Tear the scenes down while every subsystem still exists.
@@ -89,6 +95,7 @@ void Engine::frame() {
 
 void Engine::frame(float realDelta) {
     time_.beginFrame(realDelta);
+    audio_->update();
     input_.beginFrame();
     graphics_->pollEvents();
     log_.deliverQueued();
@@ -114,6 +121,13 @@ void Engine::frame(float realDelta) {
     callHook(FrameHook::OnGui);
     gui_->endFrame();
     if (graphics_->rendering()) graphics_->present();
+    if (!firstFrameShown_ && graphics_->sdlWindow()) {
+        // How long start-up took, for the log and for timing it from outside.
+        firstFrameShown_ = true;
+        const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - startTicks_) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        log_.info("first frame presented " + std::to_string(std::lround(ms)) + " ms after the engine started");
+    }
 
     callHook(FrameHook::EndOfFrame);
     routines_.resumeAtEndOfFrame();

@@ -29,6 +29,7 @@ struct EngineConfig {
     DisplayConfig display;
     std::filesystem::path assetDir;  ///< where scenes, sprites and sounds are read from
     std::filesystem::path dataDir;   ///< where preferences and the log file are written
+    std::filesystem::path cacheDir;  ///< where rasterised art is kept between runs; empty: nowhere
 };
 
 /// The engine: owns every subsystem and runs the frame loop (see Component for the order).
@@ -79,7 +80,9 @@ public:
 private:
     void callHook(FrameHook hook);
     void runStarts();
+    static unsigned long long ticksNow();
 
+    unsigned long long startTicks_ = ticksNow(); // first: start-up is timed from here
     EngineConfig config_;
     Log log_;
     Time time_;
@@ -96,6 +99,7 @@ private:
     std::function<void(Input&)> inputFeeder_;
     bool quit_ = false;
     unsigned long long lastTicks_ = 0;
+    bool firstFrameShown_ = false;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,18 @@ TEST_P(AudioTest, EveryCallWorksWithOrWithoutADevice) {
     for (int i = 0; i < 3; ++i) engine_->frame();
 }
 
+TEST_P(AudioTest, MusicAskedForWhileTheDeviceOpensStartsOnceItIs) {
+    // Straight after the engine's start the device is (almost always) still being opened.
+    audio().music().play("sounds/tone.wav");
+    for (int i = 0; i < 200 && audio().opening(); ++i) {
+        engine_->frame();
+        SDL_Delay(5);
+    }
+    ASSERT_FALSE(audio().opening());
+    EXPECT_EQ(Mix_PlayingMusic() != 0, device());
+    EXPECT_EQ(audio().music().track(), "sounds/tone.wav");
+}
+
 TEST_P(AudioTest, MissingClipsAndUnknownGroupsAreLoggedOnce) {
     SoundSource& missing = source("sounds/none.wav");
     for (int i = 0; i < 3; ++i) {
@@ -233,6 +246,29 @@ TEST_P(MixerTest, SourceStopsWithItsObjectAndPlayOnAwakeStartsIt) {
     const Audio::Voice next = audio().play("sounds/tone.wav", 1.0f, false, Audio::Bus::Effects);
     ASSERT_TRUE(audio().isPlaying(next));
     EXPECT_FALSE(blip.isPlaying());
+}
+
+TEST_P(MixerTest, ALoopingMusicSourceStreamsAsTheMusicTrack) {
+    ASSERT_TRUE(audio().hasDevice());
+    SoundSource& theme = source("sounds/tone.wav");
+    theme.music = true;
+    theme.loop = true;
+    theme.volume = 0.5f;
+    theme.play();
+    EXPECT_TRUE(theme.isPlaying());
+    EXPECT_TRUE(audio().music().isPlaying());
+    EXPECT_EQ(audio().music().track(), "sounds/tone.wav");
+    EXPECT_EQ(Mix_Playing(-1), 0) << "decoded whole onto a channel instead of streamed";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    theme.stop();
+    EXPECT_FALSE(audio().music().isPlaying());
+
+    // Once other music replaces it, it no longer plays, and stopping it leaves the other track.
+    theme.play();
+    audio().music().play("sounds/blip.wav");
+    EXPECT_FALSE(theme.isPlaying());
+    theme.stop();
+    EXPECT_TRUE(audio().music().isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dummy, MixerTest, ::testing::Values(kDevice), [](const auto&) { return std::string("Device"); });
