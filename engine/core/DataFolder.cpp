@@ -20,4 +20,15 @@ std::filesystem::path defaultDataFolder() {
     return result;
 }
 
+std::filesystem::path defaultCacheFolder() {
+    // As for the data folder, only an absolute XDG_CACHE_HOME counts.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "emberfrost";
+    }
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        return std::filesystem::path(home) / ".cache" / "emberfrost";
+    }
+    return {};
+}
+
 } // namespace engine

@@ -8,4 +8,8 @@ namespace engine {
 /// ~/.local/share/emberfrost/). Empty when none can be found.
 std::filesystem::path defaultDataFolder();
 
+/// The user's cache folder for what the game can make again (rasterised art):
+/// $XDG_CACHE_HOME/emberfrost/, or ~/.cache/emberfrost/. Empty when there is no home folder.
+std::filesystem::path defaultCacheFolder();
+
 } // namespace engine

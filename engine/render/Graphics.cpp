@@ -11,6 +11,7 @@
 #include "engine/render/EventPump.h"
 #include "engine/render/ImageSources.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
@@ -30,6 +31,7 @@ struct Graphics::Impl {
         painter.reset();
         texts.reset();
         textures.reset();
+        raster.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
         if (window) SDL_DestroyWindow(window);
@@ -42,6 +44,7 @@ struct Graphics::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr; // the software target when there is no window
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<RasterCache> raster;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<Painter> painter;
@@ -117,7 +120,8 @@ bool Graphics::open(const DisplayConfig& config) {
     // The software renderer reports vsync but never waits for it.
     d.vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     log.info(std::string("renderer: ") + info.name + (d.vsync ? " (vsync)" : " (frame cap)"));
-    d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log, software);
+    d.raster = std::make_unique<RasterCache>(engine_->config().cacheDir, log);
+    d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log, software, d.raster.get());
     d.texts = std::make_unique<TextCache>(d.renderer, engine_->assetPath(kFont), log);
     d.painter = std::make_unique<Painter>(d.renderer, *d.textures, *d.texts);
     return true;

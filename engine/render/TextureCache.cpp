@@ -8,6 +8,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/ImageSources.h"
+#include "engine/render/RasterCache.h"
 
 namespace engine {
 
@@ -33,8 +34,9 @@ int svgSizeBucket(float pixels) {
     return kBuckets.back();
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes)
-    : renderer_(renderer), sources_(&sources), log_(&log), exact_(exactSizes) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes,
+                           RasterCache* raster)
+    : renderer_(renderer), sources_(&sources), raster_(raster), log_(&log), exact_(exactSizes) {}
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) drop(entry);
@@ -117,15 +119,13 @@ TextureView TextureCache::get(const std::string& key, glm::vec2 pixels) {
     return view;
 }
 
-TextureView TextureCache::make(const std::string& key, const std::string& cacheKey, int width, int height,
-                               bool exact) {
-    std::string error;
-    const auto& bytes = *sources_->bytes(key);
+SDL_Surface* TextureCache::decodeAt(const std::vector<unsigned char>& bytes, const std::string& key, int width,
+                                    int height, bool exact, std::string& error) {
     SDL_Surface* surface = nullptr;
     if (exact && ImageSources::isSvg(bytes)) {
         // Rasterised to cover the target on both axes (SVG keeps its proportions), then fitted.
         const auto natural = sources_->naturalSize(key);
-        if (!natural || natural->x <= 0 || natural->y <= 0) return placeholder();
+        if (!natural || natural->x <= 0 || natural->y <= 0) return nullptr; // reported by naturalSize
         const float scale = std::max(static_cast<float>(width) / static_cast<float>(natural->x),
                                      static_cast<float>(height) / static_cast<float>(natural->y));
         surface = ImageSources::decode(bytes, std::max(1, static_cast<int>(std::ceil(natural->x * scale))),
@@ -142,15 +142,37 @@ TextureView TextureCache::make(const std::string& key, const std::string& cacheK
             SDL_FreeSurface(fitted);
         }
     }
+    return surface;
+}
+
+TextureView TextureCache::make(const std::string& key, const std::string& cacheKey, int width, int height,
+                               bool exact) {
+    std::string error;
+    const auto& bytes = *sources_->bytes(key);
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    bool known = false; // opacity read from the disk cache
+    const bool svg = ImageSources::isSvg(bytes);
+    RasterCache::Key diskKey;
+    if (svg && raster_ && raster_->enabled()) {
+        diskKey = {RasterCache::hashBytes(bytes), width, height, exact ? 'e' : 'b'};
+        surface = raster_->load(diskKey, opaque);
+        known = surface != nullptr;
+    }
+    if (!surface) surface = decodeAt(bytes, key, width, height, exact, error);
     if (!surface) {
-        log_->error("image '" + key + "' cannot be read: " + error);
+        if (!error.empty()) log_->error("image '" + key + "' cannot be read: " + error);
         sources_->markBroken(key);
         return placeholder();
+    }
+    if (!known) {
+        opaque = fullyOpaque(*surface);
+        if (svg && raster_ && raster_->enabled()) raster_->store(diskKey, *surface, opaque);
     }
     TextureView view;
     view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     view.size = {surface->w, surface->h};
-    view.opaque = fullyOpaque(*surface);
+    view.opaque = opaque;
     SDL_FreeSurface(surface);
     if (!view.texture) {
         log_->error("texture for '" + cacheKey + "' cannot be made: " + SDL_GetError());

@@ -4,16 +4,19 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
 
 class ImageSources;
 class Log;
+class RasterCache;
 
 /// A texture and its size in texels; empty when there is nothing to draw.
 struct TextureView {
@@ -33,10 +36,12 @@ int svgSizeBucket(float pixels);
 ///
 /// With `exactSizes` (for the software renderer, whose scaled and blended copies are slow) every
 /// image is prepared at exactly the pixel size it is drawn at, so drawing is a 1:1 copy; sizes not
-/// drawn for a while are dropped by trim().
+/// drawn for a while are dropped by trim(). With a `raster` cache, rasterised SVG art is taken
+/// from it and added to it.
 class TextureCache {
 public:
-    TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes = false);
+    TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes = false,
+                 RasterCache* raster = nullptr);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -59,8 +64,14 @@ private:
     TextureView make(const std::string& key, const std::string& cacheKey, int width, int height, bool exact);
     void drop(Entry& entry);
 
+    /// The image at `width` x `height` (exact) or as the bucket asks; nullptr with `error` set
+    /// (or empty when the fault is already reported).
+    SDL_Surface* decodeAt(const std::vector<unsigned char>& bytes, const std::string& key, int width, int height,
+                          bool exact, std::string& error);
+
     SDL_Renderer* renderer_;
     ImageSources* sources_;
+    RasterCache* raster_;
     Log* log_;
     std::unordered_map<std::string, Entry> entries_;
     TextureView placeholder_;
