@@ -49,7 +49,7 @@ struct Graphics::Impl {
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<Painter> painter;
     std::function<bool(const SDL_Event&)> eventHook;
-    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> renderers; ///< kept in draw order
     std::vector<Renderer*> drawList;
     std::vector<Camera*> cameras;
     std::filesystem::path pendingShot;
@@ -122,7 +122,7 @@ bool Graphics::open(const DisplayConfig& config) {
     log.info(std::string("renderer: ") + info.name + (d.vsync ? " (vsync)" : " (frame cap)"));
     d.raster = std::make_unique<RasterCache>(engine_->config().cacheDir, log);
     d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log, software, d.raster.get());
-    d.texts = std::make_unique<TextCache>(d.renderer, engine_->assetPath(kFont), log);
+    d.texts = std::make_unique<TextCache>(d.renderer, engine_->assetPath(kFont), log, 256, software);
     d.painter = std::make_unique<Painter>(d.renderer, *d.textures, *d.texts);
     return true;
 }
@@ -164,13 +164,18 @@ void Graphics::render() {
     painter.setClip(std::nullopt);
     if (camera) {
         RenderContext context(painter, camera->view());
-        d.drawList = d.renderers;
-        sortForDrawing(d.drawList);
+        // Sorted once; again only when renderers come or go or change their order.
+        if (!std::is_sorted(d.renderers.begin(), d.renderers.end(),
+                            [](const Renderer* a, const Renderer* b) { return drawsBefore(*a, *b); })) {
+            sortForDrawing(d.renderers);
+        }
+        d.drawList = d.renderers; // a draw that enables or disables a renderer cannot upset the loop
         for (Renderer* r : d.drawList) r->draw(context);
     }
     engine_->ui().draw(painter);
     SDL_RenderSetClipRect(d.renderer, nullptr);
     d.textures->trim();
+    d.texts->endFrame();
 }
 
 void Graphics::present() {

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/OpacityMap.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,11 +28,14 @@ SDL_Rect boundsOf(const PixelRect& r) {
 
 } // namespace
 
+Rgba8 colorBytes(glm::vec4 c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
 Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
     : renderer_(renderer), textures_(&textures), texts_(&texts) {}
 
 void Painter::clear(glm::vec4 color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = PixelRect{{0.0f, 0.0f}, {1e9f, 1e9f}};
     const SDL_Color c = sdlColor(color);
     int w = 0;
     int h = 0;
@@ -60,10 +65,15 @@ void Painter::setClip(std::optional<PixelRect> rect) {
     }
     const SDL_Rect clip = boundsOf(screen);
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = PixelRect{{static_cast<float>(clip.x), static_cast<float>(clip.y)},
+                      {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}};
 }
 
 void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 color) {
     if (color.a <= 0.0f) return;
+    const glm::vec2 low = glm::min(glm::min(q.position[0], q.position[1]), glm::min(q.position[2], q.position[3]));
+    const glm::vec2 high = glm::max(glm::max(q.position[0], q.position[1]), glm::max(q.position[2], q.position[3]));
+    if (high.x <= clip_.min.x || high.y <= clip_.min.y || low.x >= clip_.max.x || low.y >= clip_.max.y) return;
     const glm::vec2 e1 = q.position[1] - q.position[0]; // along the image's u
     const glm::vec2 e3 = q.position[3] - q.position[0]; // along the image's v
     const float w = glm::length(e1);
@@ -106,17 +116,23 @@ void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 colo
     int flip = SDL_FLIP_NONE;
     if (q.uv[1].x < q.uv[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (e3Across * (q.uv[3].y - q.uv[0].y) < 0.0f) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture.texture, c.a);
-    // An image without transparency drawn fully opaque is copied, not blended.
-    SDL_SetTextureBlendMode(texture.texture,
-                            texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A texture with this very tint baked in is copied as it is (much faster in software).
+    const Rgba8 wanted{c.r, c.g, c.b, c.a};
+    const Rgba8 mod = texture.tint == wanted ? kWhite8 : wanted;
+    SDL_SetTextureColorMod(texture.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture.texture, mod.a);
+    // An image (or the part of it drawn, when upright) without transparency drawn fully opaque is
+    // copied, not blended.
+    const bool opaque = texture.opaque || (degrees == 0.0f && texture.opacity &&
+                                           texture.opacity->opaque(src.x, src.y, src.w, src.h));
+    SDL_SetTextureBlendMode(texture.texture, opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture.texture, &src, &dst, static_cast<double>(degrees), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::geometry(const TextureView& texture, const Quad& q, glm::vec4 color) {
-    const SDL_Color c = sdlColor(color);
+    SDL_Color c = sdlColor(color);
+    if (texture && texture.tint == Rgba8(c.r, c.g, c.b, c.a)) c = SDL_Color{255, 255, 255, 255};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {

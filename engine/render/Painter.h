@@ -14,6 +14,9 @@
 
 namespace engine {
 
+/// A colour (rgba, 0..1) as the bytes SDL tints with.
+Rgba8 colorBytes(glm::vec4 rgba);
+
 /// Four corners in output pixels with their texture coordinates (0..1, v down the image).
 /// Corner order goes round the rectangle: for an unrotated sprite, bottom left, bottom right,
 /// top right, top left.
@@ -48,7 +51,9 @@ public:
 
     /// Clears the whole output to black (the bars) and fills the logical screen with `color`.
     void clear(glm::vec4 color);
-    /// A textured quad tinted by `color`; with an empty texture, a solid quad of `color`.
+    /// A textured quad tinted by `color` (what the texture has baked in of it is not applied
+    /// again); with an empty texture, a solid quad of `color`. A quad wholly outside the clip is
+    /// not handed to the renderer at all.
     void drawQuad(const TextureView& texture, const Quad& quad, glm::vec4 color);
     /// Solid triangles (lines, beams).
     void drawTriangles(const std::vector<ColorVertex>& vertices, const std::vector<int>& indices);
@@ -62,6 +67,7 @@ private:
     TextureCache* textures_;
     TextCache* texts_;
     Letterbox box_;
+    PixelRect clip_{{0.0f, 0.0f}, {1e9f, 1e9f}}; ///< what drawing is restricted to now
 };
 
 } // namespace engine

@@ -3,28 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include <SDL.h>
 
 #include "engine/log/Log.h"
 #include "engine/render/ImageSources.h"
+#include "engine/render/OpacityMap.h"
 #include "engine/render/RasterCache.h"
 
 namespace engine {
 
 namespace {
 constexpr std::array<int, 15> kBuckets{16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
-bool fullyOpaque(const SDL_Surface& s) {
-    // Decoded images are ARGB8888.
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-        for (int x = 0; x < s.w; ++x) {
-            if ((row[x] >> 24) != 0xFFu) return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int svgSizeBucket(float pixels) {
@@ -50,10 +41,14 @@ void TextureCache::drop(Entry& entry) {
 
 void TextureCache::trim() {
     ++frame_;
+    baking_.endFrame();
     constexpr unsigned long kKeepFrames = 300;
+    constexpr unsigned long kKeepTintedFrames = 60;
     if (!exact_ || frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.exact && frame_ - it->second.lastUsed > kKeepFrames) {
+        const Entry& e = it->second;
+        const unsigned long keep = e.view.tint == kWhite8 ? kKeepFrames : kKeepTintedFrames;
+        if (e.exact && frame_ - e.lastUsed > keep) {
             drop(it->second);
             it = entries_.erase(it);
         } else {
@@ -81,7 +76,7 @@ TextureView TextureCache::placeholder() {
     return placeholder_;
 }
 
-TextureView TextureCache::get(const std::string& key, glm::vec2 pixels) {
+TextureView TextureCache::get(const std::string& key, glm::vec2 pixels, Rgba8 tint) {
     if (key.empty()) return {};
     const auto* bytes = sources_->bytes(key);
     if (!bytes) return placeholder();
@@ -105,6 +100,19 @@ TextureView TextureCache::get(const std::string& key, glm::vec2 pixels) {
         height = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * aspect)));
         cacheKey += '@' + std::to_string(width);
     }
+    // Accelerated renderers tint for free; the software one is much faster copying baked tints.
+    if (exact_ && tint != kWhite8) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, "~%02x%02x%02x%02x", tint.r, tint.g, tint.b, tint.a);
+        const std::string tintedKey = cacheKey + suffix;
+        const auto it = entries_.find(tintedKey);
+        const bool baked = it != entries_.end() && it->second.generation == sources_->generation(key);
+        if (baking_.bake(cacheKey, tint, baked)) return entry(key, tintedKey, width, height, tint);
+    }
+    return entry(key, cacheKey, width, height, kWhite8);
+}
+
+TextureView TextureCache::entry(const std::string& key, const std::string& cacheKey, int width, int height, Rgba8 tint) {
     const unsigned generation = sources_->generation(key);
     if (auto it = entries_.find(cacheKey); it != entries_.end()) {
         if (it->second.generation == generation) {
@@ -114,9 +122,11 @@ TextureView TextureCache::get(const std::string& key, glm::vec2 pixels) {
         drop(it->second);
         entries_.erase(it);
     }
-    TextureView view = make(key, cacheKey, width, height, exact_);
-    entries_[cacheKey] = Entry{view, generation, frame_, exact_};
-    return view;
+    Entry made = make(key, cacheKey, width, height, exact_, tint);
+    made.generation = generation;
+    made.lastUsed = frame_;
+    made.exact = exact_;
+    return (entries_[cacheKey] = std::move(made)).view;
 }
 
 SDL_Surface* TextureCache::decodeAt(const std::vector<unsigned char>& bytes, const std::string& key, int width,
@@ -145,8 +155,14 @@ SDL_Surface* TextureCache::decodeAt(const std::vector<unsigned char>& bytes, con
     return surface;
 }
 
-TextureView TextureCache::make(const std::string& key, const std::string& cacheKey, int width, int height,
-                               bool exact) {
+TextureCache::Entry TextureCache::placeholderEntry() {
+    Entry e;
+    e.view = placeholder();
+    return e;
+}
+
+TextureCache::Entry TextureCache::make(const std::string& key, const std::string& cacheKey, int width, int height,
+                                       bool exact, Rgba8 tint) {
     std::string error;
     const auto& bytes = *sources_->bytes(key);
     SDL_Surface* surface = nullptr;
@@ -163,23 +179,36 @@ TextureView TextureCache::make(const std::string& key, const std::string& cacheK
     if (!surface) {
         if (!error.empty()) log_->error("image '" + key + "' cannot be read: " + error);
         sources_->markBroken(key);
-        return placeholder();
+        return placeholderEntry();
     }
+    // Which parts are opaque, of the image as drawn untinted (a fully opaque one needs no map).
+    std::shared_ptr<OpacityMap> map;
+    if (!(known && opaque)) map = std::make_shared<OpacityMap>(*surface);
     if (!known) {
-        opaque = fullyOpaque(*surface);
+        opaque = map->all();
         if (svg && raster_ && raster_->enabled()) raster_->store(diskKey, *surface, opaque);
     }
-    TextureView view;
+    if (map && map->all()) map.reset();
+    tintPixels(*surface, tint);
+    if (tint.a != 255) {
+        opaque = false;
+        map.reset();
+    }
+    Entry made;
+    TextureView& view = made.view;
     view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     view.size = {surface->w, surface->h};
     view.opaque = opaque;
+    view.opacity = map.get();
+    view.tint = tint;
+    made.opacity = std::move(map);
     SDL_FreeSurface(surface);
     if (!view.texture) {
         log_->error("texture for '" + cacheKey + "' cannot be made: " + SDL_GetError());
-        return placeholder();
+        return placeholderEntry();
     }
     SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);
-    return view;
+    return made;
 }
 
 } // namespace engine

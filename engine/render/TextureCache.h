@@ -2,11 +2,14 @@
 
 // Engine-internal: textures of sprite images for one SDL renderer.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "engine/render/TintBaking.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -16,13 +19,16 @@ namespace engine {
 
 class ImageSources;
 class Log;
+class OpacityMap;
 class RasterCache;
 
 /// A texture and its size in texels; empty when there is nothing to draw.
 struct TextureView {
     SDL_Texture* texture = nullptr;
     glm::ivec2 size{0};
-    bool opaque = false; ///< every texel fully opaque
+    bool opaque = false;   ///< every texel fully opaque
+    const OpacityMap* opacity = nullptr; ///< where it is opaque, for partly opaque images (else null)
+    Rgba8 tint = kWhite8;  ///< the tint already baked into the texels
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -36,7 +42,8 @@ int svgSizeBucket(float pixels);
 ///
 /// With `exactSizes` (for the software renderer, whose scaled and blended copies are slow) every
 /// image is prepared at exactly the pixel size it is drawn at, so drawing is a 1:1 copy; sizes not
-/// drawn for a while are dropped by trim(). With a `raster` cache, rasterised SVG art is taken
+/// drawn for a while are dropped by trim(). Tints are then baked into copies as TintBaking decides
+/// (copies not drawn for a second are dropped). With a `raster` cache, rasterised SVG art is taken
 /// from it and added to it.
 class TextureCache {
 public:
@@ -46,8 +53,10 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// The texture for `key` drawn about `pixels` output pixels large. Empty only for an empty key.
-    TextureView get(const std::string& key, glm::vec2 pixels);
+    /// The texture for `key` drawn about `pixels` output pixels large, to be drawn tinted by `tint`:
+    /// with exact sizes it may come with the tint baked in (see TextureView::tint). Empty only for
+    /// an empty key.
+    TextureView get(const std::string& key, glm::vec2 pixels, Rgba8 tint = kWhite8);
     TextureView placeholder();
     std::size_t size() const { return entries_.size(); }
     bool exactSizes() const { return exact_; }
@@ -57,11 +66,15 @@ public:
 private:
     struct Entry {
         TextureView view;
+        std::shared_ptr<const OpacityMap> opacity; ///< what view.opacity points to
         unsigned generation = 0;
         unsigned long lastUsed = 0;
         bool exact = false;
     };
-    TextureView make(const std::string& key, const std::string& cacheKey, int width, int height, bool exact);
+    /// The entry `cacheKey` for `key` at that size and tint, made when missing or stale.
+    TextureView entry(const std::string& key, const std::string& cacheKey, int width, int height, Rgba8 tint);
+    Entry placeholderEntry();
+    Entry make(const std::string& key, const std::string& cacheKey, int width, int height, bool exact, Rgba8 tint);
     void drop(Entry& entry);
 
     /// The image at `width` x `height` (exact) or as the bucket asks; nullptr with `error` set
@@ -75,6 +88,7 @@ private:
     Log* log_;
     std::unordered_map<std::string, Entry> entries_;
     TextureView placeholder_;
+    TintBaking baking_;
     bool exact_;
     unsigned long frame_ = 0;
 };
