@@ -1,5 +1,6 @@
 #include "bench/Levels.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -58,6 +59,11 @@ engine::EngineConfig softwareConfig(bool headless, const std::string& dataDir, c
     config.dataDir = dataDir;
     config.cacheDir = cacheDir;
     return config;
+}
+
+bool haveDisplay() {
+    const char* video = std::getenv("SDL_VIDEODRIVER");
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || (video && *video);
 }
 
 std::function<void(engine::Input&)> walkBackAndForth() {

@@ -27,6 +27,9 @@ engine::EngineConfig softwareConfig(bool headless, const std::string& dataDir = 
 /// jumping now and then), so that every frame has something new to draw.
 std::function<void(engine::Input&)> walkBackAndForth();
 
+/// Whether a window can be opened: a display, or SDL's dummy video driver.
+bool haveDisplay();
+
 /// The slowest of `seconds` per level, with its level's name.
 struct Slowest {
     double seconds = 0.0;

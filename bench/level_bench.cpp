@@ -45,8 +45,10 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
         std::unique_ptr<engine::Engine> engine;
     };
     std::vector<Running> running;
+    // The art cache on disk, as the game has it; filled by the first of the benchmark's runs.
+    static const bench::TempFolder cache("emberfrost-bench-frame-cache");
     for (const engine::SceneEntry& level : bench::shippedLevels()) {
-        auto e = gameEngine(bench::softwareConfig(true));
+        auto e = gameEngine(bench::softwareConfig(true, {}, cache.path()));
         if (!e->graphics().isOpen() || !e->scenes().loadNow(level)) {
             state.SkipWithError(("cannot draw level " + level.name).c_str());
             return;
@@ -56,6 +58,8 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
         running.push_back({level, std::move(e)});
     }
     std::vector<double> total(running.size(), 0.0);
+    std::vector<long> drawnBefore;
+    for (const Running& r : running) drawnBefore.push_back(r.engine->graphics().framesDrawn());
     for (auto _ : state) {
         double slowest = 0.0;
         for (std::size_t i = 0; i < running.size(); ++i) {
@@ -66,6 +70,13 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
             slowest = std::max(slowest, s);
         }
         state.SetIterationTime(slowest);
+    }
+    // Every frame timed must have been drawn: an unchanged one would be left out and look fast.
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (running[i].engine->graphics().framesDrawn() - drawnBefore[i] != static_cast<long>(state.iterations())) {
+            state.SkipWithError(("frames of " + running[i].level.name + " were left undrawn").c_str());
+            return;
+        }
     }
     bench::Slowest worst;
     for (std::size_t i = 0; i < running.size(); ++i) worst.take(total[i] / static_cast<double>(state.iterations()), running[i].level.name);

@@ -28,11 +28,6 @@ namespace {
 constexpr const char* kMarker = "first frame presented";
 constexpr int kRuns = 5;
 
-bool haveDisplay() {
-    const char* video = std::getenv("SDL_VIDEODRIVER");
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || (video && *video);
-}
-
 using Env = std::vector<std::pair<std::string, std::string>>;
 
 // The software renderer drawing straight into the window, not through an emulated OpenGL.
@@ -65,7 +60,7 @@ bool check(benchmark::State& state, const bench::ChildRun& run, const char* what
 }
 
 void BM_StartupToFirstFrame(benchmark::State& state, const Env& audio) {
-    if (!haveDisplay()) {
+    if (!bench::haveDisplay()) {
         state.SkipWithError("no display (run under Xvfb or with SDL_VIDEODRIVER=dummy)");
         return;
     }
@@ -99,7 +94,7 @@ BENCHMARK_CAPTURE(BM_StartupToFirstFrame, no_sound,
     ->UseManualTime()->Iterations(kRuns)->Unit(benchmark::kMillisecond);
 
 void BM_PeakMemoryBusiestLevel(benchmark::State& state) {
-    if (!haveDisplay()) {
+    if (!bench::haveDisplay()) {
         state.SkipWithError("no display (run under Xvfb or with SDL_VIDEODRIVER=dummy)");
         return;
     }

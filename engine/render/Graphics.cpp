@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EventPump.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/render/ImageSources.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RasterCache.h"
@@ -53,6 +54,11 @@ struct Graphics::Impl {
     std::vector<Renderer*> drawList;
     std::vector<Camera*> cameras;
     std::filesystem::path pendingShot;
+    std::function<void()> overlay;
+    std::uint64_t overlaySignature = 0;
+    std::optional<std::uint64_t> shown; ///< signature of the frame on the screen
+    bool invalid = true;
+    long drawn = 0;
     Uint64 lastPresent = 0;
     bool vsync = false;
     bool videoInit = false;
@@ -149,6 +155,11 @@ void Graphics::pollEvents() {
     geometry.logicalSize = glm::vec2(logicalSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // Shown, exposed, resized ...: what is on the screen may be gone.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET) {
+            d.invalid = true;
+        }
         if (d.eventHook && d.eventHook(event)) continue;
         d.pump.handle(event, geometry);
     }
@@ -156,7 +167,7 @@ void Graphics::pollEvents() {
 
 void Graphics::render() {
     Impl& d = *impl_;
-    if (!d.painter) return;
+    if (!d.painter || hidden()) return; // nothing of it would be seen
     Painter& painter = *d.painter;
     painter.setLetterbox(fitLetterbox(glm::vec2(outputSize()), glm::vec2(logicalSize())));
     Camera* camera = mainCamera();
@@ -173,36 +184,70 @@ void Graphics::render() {
         for (Renderer* r : d.drawList) r->draw(context);
     }
     engine_->ui().draw(painter);
-    SDL_RenderSetClipRect(d.renderer, nullptr);
-    d.textures->trim();
-    d.texts->endFrame();
 }
 
 void Graphics::present() {
     Impl& d = *impl_;
     if (!d.renderer) return;
-    if (!d.pendingShot.empty()) {
-        const std::filesystem::path file = std::exchange(d.pendingShot, {});
-        const glm::ivec2 size = outputSize();
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (shot && SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, file.string().c_str()) == 0) {
-            engine_->log().info("screenshot written to " + file.string());
-        } else {
-            engine_->log().error("screenshot " + file.string() + " not written: " + SDL_GetError());
-        }
-        if (shot) SDL_FreeSurface(shot);
+    Painter& painter = *d.painter;
+    Signature frame;
+    frame.mix(static_cast<std::uint32_t>(painter.recording().signature()));
+    frame.mix(static_cast<std::uint32_t>(painter.recording().signature() >> 32));
+    frame.mix(static_cast<std::uint32_t>(d.overlaySignature));
+    frame.mix(static_cast<std::uint32_t>(d.overlaySignature >> 32));
+    frame.mix(glm::vec2(outputSize()));
+    const bool unchanged = !d.invalid && d.shown == frame.value && d.pendingShot.empty();
+    if (hidden() || unchanged) {
+        painter.discard();
+    } else {
+        painter.flush();
+        if (d.overlay) d.overlay();
+        if (!d.pendingShot.empty()) writeShot(d.pendingShot);
+        d.pendingShot.clear();
+        SDL_RenderPresent(d.renderer);
+        d.shown = frame.value;
+        d.invalid = false;
+        ++d.drawn;
     }
-    SDL_RenderPresent(d.renderer);
+    d.overlay = nullptr;
+    d.overlaySignature = 0;
+    d.textures->trim();
+    d.texts->endFrame();
     if (d.window) {
-        // Sleep out the rest of the frame instead of spinning when there is no vsync, and keep a
-        // display faster than 60 Hz from drawing more frames than the game needs.
+        // Sleep out the rest of the frame instead of spinning when there is no vsync (or nothing
+        // was shown), and keep a display faster than 60 Hz from drawing more frames than needed.
         const Uint64 now = SDL_GetTicks64();
         if (d.lastPresent != 0 && now - d.lastPresent < kCapFrameMs) {
             SDL_Delay(static_cast<Uint32>(kCapFrameMs - (now - d.lastPresent)));
         }
         d.lastPresent = SDL_GetTicks64();
     }
+}
+
+void Graphics::writeShot(const std::filesystem::path& file) {
+    Impl& d = *impl_;
+    const glm::ivec2 size = outputSize();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (shot && SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, file.string().c_str()) == 0) {
+        engine_->log().info("screenshot written to " + file.string());
+    } else {
+        engine_->log().error("screenshot " + file.string() + " not written: " + SDL_GetError());
+    }
+    if (shot) SDL_FreeSurface(shot);
+}
+
+long Graphics::framesDrawn() const { return impl_->drawn; }
+
+bool Graphics::hidden() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void Graphics::invalidate() { impl_->invalid = true; }
+
+void Graphics::setOverlay(std::uint64_t signature, std::function<void()> draw) {
+    impl_->overlaySignature = signature;
+    impl_->overlay = std::move(draw);
 }
 
 bool Graphics::saveScreenshot(const std::filesystem::path& file) {

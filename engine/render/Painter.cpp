@@ -34,8 +34,19 @@ Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& text
     : renderer_(renderer), textures_(&textures), texts_(&texts) {}
 
 void Painter::clear(glm::vec4 color) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = PixelRect{{0.0f, 0.0f}, {1e9f, 1e9f}};
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
+    c.color = color;
+    // Where the bars are.
+    recording_.mix(box_.offset.x);
+    recording_.mix(box_.offset.y);
+    recording_.mix(box_.scale);
+    recording_.add(c);
+}
+
+void Painter::issueClear(glm::vec4 color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = sdlColor(color);
     int w = 0;
     int h = 0;
@@ -64,9 +75,29 @@ void Painter::setClip(std::optional<PixelRect> rect) {
         screen.max = glm::min(screen.max, rect->max);
     }
     const SDL_Rect clip = boundsOf(screen);
-    SDL_RenderSetClipRect(renderer_, &clip);
     clip_ = PixelRect{{static_cast<float>(clip.x), static_cast<float>(clip.y)},
                       {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}};
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clip;
+    c.clip = clip_;
+    recording_.add(c);
+}
+
+void Painter::flush() {
+    for (const DrawCommand& c : recording_.commands()) {
+        switch (c.kind) {
+        case DrawCommand::Kind::Clear: issueClear(c.color); break;
+        case DrawCommand::Kind::Clip: {
+            const SDL_Rect clip = boundsOf(c.clip);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            break;
+        }
+        case DrawCommand::Kind::Quad: issueQuad(c.texture, c.quad, c.color); break;
+        case DrawCommand::Kind::Triangles: issueTriangles(c); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    recording_.clear();
 }
 
 void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 color) {
@@ -74,6 +105,15 @@ void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 colo
     const glm::vec2 low = glm::min(glm::min(q.position[0], q.position[1]), glm::min(q.position[2], q.position[3]));
     const glm::vec2 high = glm::max(glm::max(q.position[0], q.position[1]), glm::max(q.position[2], q.position[3]));
     if (high.x <= clip_.min.x || high.y <= clip_.min.y || low.x >= clip_.max.x || low.y >= clip_.max.y) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Quad;
+    c.texture = texture;
+    c.quad = q;
+    c.color = color;
+    recording_.add(c);
+}
+
+void Painter::issueQuad(const TextureView& texture, const Quad& q, glm::vec4 color) {
     const glm::vec2 e1 = q.position[1] - q.position[0]; // along the image's u
     const glm::vec2 e3 = q.position[3] - q.position[0]; // along the image's v
     const float w = glm::length(e1);
@@ -151,15 +191,20 @@ void Painter::geometry(const TextureView& texture, const Quad& q, glm::vec4 colo
 
 void Painter::drawTriangles(const std::vector<ColorVertex>& vertices, const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    recording_.addTriangles(vertices, indices);
+}
+
+void Painter::issueTriangles(const DrawCommand& c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Vertex> v(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        v[i].position = SDL_FPoint{vertices[i].position.x, vertices[i].position.y};
-        v[i].color = sdlColor(vertices[i].color);
-        v[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
+    scratch_.resize(c.vertexCount);
+    const ColorVertex* from = recording_.vertices().data() + c.firstVertex;
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
+        scratch_[i].position = SDL_FPoint{from[i].position.x, from[i].position.y};
+        scratch_[i].color = sdlColor(from[i].color);
+        scratch_[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(c.vertexCount),
+                       recording_.indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
 }
 
 } // namespace engine

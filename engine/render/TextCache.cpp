@@ -90,13 +90,18 @@ TextureView TextCache::render(const std::string& text, int pixelSize, int wrapWi
     view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     view.size = {surface->w, surface->h};
     view.tint = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? tint : kWhite8;
+    view.id = newTextureId();
     SDL_FreeSurface(surface);
     if (!view.texture) return {};
     SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);
     recent_.push_front(key);
     entries_.emplace(std::move(key), Entry{view, recent_.begin()});
-    evict();
     return view;
+}
+
+void TextCache::endFrame() {
+    baking_.endFrame();
+    evict();
 }
 
 void TextCache::evict() {

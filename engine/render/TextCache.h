@@ -18,8 +18,8 @@ namespace engine {
 
 /// Renders text in one font (the bundled one) as white, anti-aliased textures, to be tinted
 /// when drawn; with `bakeTints` (the software renderer) the tint is baked into a copy as
-/// TintBaking decides. Entries are keyed by pixel size, wrap width, alignment, tint and text; the
-/// least recently used are dropped once more than `capacity` are kept.
+/// TintBaking decides. Entries are keyed by pixel size, wrap width, alignment, tint and text; at
+/// the end of a frame the least recently used are dropped once more than `capacity` are kept.
 class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, Log& log, std::size_t capacity = 256,
@@ -32,8 +32,9 @@ public:
     /// Empty for empty text or when the font cannot be opened (logged once).
     TextureView get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Rgba8 tint = kWhite8);
     std::size_t size() const { return entries_.size(); }
-    /// Ends a frame (for the tint decisions).
-    void endFrame() { baking_.endFrame(); }
+    /// Ends a frame, once what was drawn in it is on the screen: drops the least recently used
+    /// past the capacity (never during a frame, whose drawing may still use them).
+    void endFrame();
 
 private:
     struct Entry {

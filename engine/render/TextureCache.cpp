@@ -18,6 +18,11 @@ namespace {
 constexpr std::array<int, 15> kBuckets{16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
 } // namespace
 
+std::uint64_t newTextureId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
 int svgSizeBucket(float pixels) {
     for (int b : kBuckets) {
         if (pixels <= static_cast<float>(b)) return b;
@@ -72,6 +77,7 @@ TextureView TextureCache::placeholder() {
     placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
     placeholder_.size = {kSize, kSize};
     placeholder_.opaque = true;
+    placeholder_.id = newTextureId();
     SDL_FreeSurface(s);
     return placeholder_;
 }
@@ -201,6 +207,7 @@ TextureCache::Entry TextureCache::make(const std::string& key, const std::string
     view.opaque = opaque;
     view.opacity = map.get();
     view.tint = tint;
+    view.id = newTextureId();
     made.opacity = std::move(map);
     SDL_FreeSurface(surface);
     if (!view.texture) {

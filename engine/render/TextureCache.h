@@ -2,6 +2,7 @@
 
 // Engine-internal: textures of sprite images for one SDL renderer.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,8 +30,12 @@ struct TextureView {
     bool opaque = false;   ///< every texel fully opaque
     const OpacityMap* opacity = nullptr; ///< where it is opaque, for partly opaque images (else null)
     Rgba8 tint = kWhite8;  ///< the tint already baked into the texels
+    std::uint64_t id = 0;  ///< tells textures apart; never the same for two textures
     explicit operator bool() const { return texture != nullptr; }
 };
+
+/// A new TextureView::id.
+std::uint64_t newTextureId();
 
 /// The pixel widths SVG art is rasterised at: the smallest bucket at least `pixels` wide, so that
 /// art is drawn at most a bucket step smaller than rasterised and a handful of sizes serve all.

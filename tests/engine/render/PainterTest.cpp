@@ -63,6 +63,7 @@ protected:
         painter.setClip(std::nullopt);
     }
     std::vector<Uint32> read(int x, int y, int w, int h) {
+        painter.flush();
         std::vector<Uint32> out(static_cast<std::size_t>(w * h));
         const SDL_Rect r{x, y, w, h};
         SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4);
@@ -95,6 +96,7 @@ TEST_F(PainterTest, ABakedTintLooksLikeTintingWhileDrawing) {
         painter.drawQuad(baked, rect(300, 100, 364, 164), tint);
         const std::vector<Uint32> a = read(100, 100, 64, 64);
         const std::vector<Uint32> b = read(300, 100, 64, 64);
+        ASSERT_NE(a[32 * 64 + 32], 0xFF00FF00u) << "nothing drawn";
         EXPECT_LE(largestDifference(a, b), 5);
     }
 }
@@ -124,6 +126,7 @@ TEST_F(PainterTest, OnlyTheSeeThroughPartsOfAnImageAreBlended) {
     painter.drawQuad(atlas, rect(200, 0, 264, 64), {1, 1, 1, 1});
     const auto red = testing_support::Rgba{255, 0, 0, 255};
     const auto green = testing_support::Rgba{0, 255, 0, 255};
+    painter.flush();
     auto is = [](testing_support::Rgba p, testing_support::Rgba q) { return p.r == q.r && p.g == q.g && p.b == q.b; };
     EXPECT_TRUE(is(pixelAt(*e, {16, 32}), red));
     EXPECT_TRUE(is(pixelAt(*e, {116, 32}), green)) << "the clear half must show what is under it";
@@ -145,6 +148,7 @@ TEST_F(PainterTest, QuadsReachingIntoTheViewAreDrawnWhicheverEdgeTheyCross) {
     };
     for (const auto& c : cases) {
         painter.drawQuad(red, c.quad, {1, 1, 1, 1});
+        painter.flush();
         EXPECT_EQ(pixelAt(*e, c.inside).r, 255) << c.inside.x << "," << c.inside.y;
     }
     painter.drawQuad(red, rect(-200, 300, -100, 364), {1, 1, 1, 1}); // wholly outside: nothing, no harm
