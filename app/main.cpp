@@ -13,6 +13,7 @@
 #include <CLI/CLI.hpp>
 #pragma GCC diagnostic pop
 
+#include "engine/core/AssetFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/Runner.h"
@@ -31,7 +32,9 @@ struct Options {
     std::string dataDir;
     std::string dumpFile;
     std::string screenshotFile;
-    std::string assetDir = EMBERFROST_ASSET_DIR;
+    std::string traceFile;
+    std::vector<std::string> traceObjects;
+    std::string assetDir;
     bool checkScenes = false;
     std::vector<std::string> checkFiles;
 };
@@ -56,7 +59,21 @@ int runHeadless(engine::Engine& engine, const Options& options) {
     if (options.frames >= 0) script.frames = options.frames;
     if (!script.scene) script.scene = startScene(engine, "");
 
-    const engine::RunResult result = engine::runScript(engine, script);
+    std::ofstream trace;
+    if (!options.traceFile.empty()) {
+        trace.open(options.traceFile);
+        if (!trace) {
+            std::cerr << "emberfrost: could not write " << options.traceFile << '\n';
+            return 1;
+        }
+    }
+    const engine::RunResult result = engine::runScript(engine, script, [&](long frame) {
+        if (trace.is_open()) trace << engine::traceFrame(engine, frame, options.traceObjects).dump() << '\n';
+    });
+    if (trace.is_open() && !trace.flush()) {
+        std::cerr << "emberfrost: could not write " << options.traceFile << '\n';
+        return 1;
+    }
     if (!result.message.empty()) std::cerr << "emberfrost: " << result.message << '\n';
 
     if (!options.screenshotFile.empty() && !engine.graphics().saveScreenshot(options.screenshotFile)) {
@@ -87,11 +104,18 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", options.dataDir, "folder for saves and the log (default: the user's data folder)");
     cli.add_option("--dump-state", options.dumpFile, "write the state as JSON after a headless run");
     cli.add_option("--screenshot", options.screenshotFile, "write the last frame as a PNG (software renderer)");
-    cli.add_option("--assets", options.assetDir, "asset folder");
+    cli.add_option("--trace", options.traceFile, "write one JSON line per headless frame: state and traced objects");
+    cli.add_option("--trace-objects", options.traceObjects, "objects (by name) whose place each trace line holds")
+        ->delimiter(',');
+    cli.add_option("--assets", options.assetDir, "asset folder (default: the installed game's, else the source tree's)");
     cli.add_flag("--check-scenes", options.checkScenes,
                  "load every scene of the scene list (or the FILES given) headless and report every problem");
     cli.add_option("files", options.checkFiles, "scene files for --check-scenes");
     CLI11_PARSE(cli, argc, argv);
+    if (options.assetDir.empty()) {
+        options.assetDir =
+            engine::findAssetFolder(engine::executableFolder(), EMBERFROST_INSTALLED_ASSETS, EMBERFROST_ASSET_DIR).string();
+    }
 
     if (options.checkScenes) {
         // No data folder: a check leaves no log file or preferences behind.
@@ -119,6 +143,7 @@ int main(int argc, char** argv) {
     config.display.fullscreen = options.fullscreen;
 
     engine::Engine engine(config);
+    engine.log().info("assets: " + config.assetDir.string());
     game::install(engine);
 
     if (options.headless) return runHeadless(engine, options);

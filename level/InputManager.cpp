@@ -53,7 +53,12 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("ImaRed", &InputManager::ImaRed)
         .field("ImaBlue", &InputManager::ImaBlue)
         .field("isCalWin", &InputManager::isCalWin)
-        .field("levelindex", &InputManager::levelindex);
+        .field("levelindex", &InputManager::levelindex)
+        .action("btnPause", &InputManager::btnPause)
+        .action("btnResume", &InputManager::btnResume)
+        .action("btnReplay", &InputManager::btnReplay)
+        .action("btnHome", &InputManager::btnHome)
+        .action("btnNext", &InputManager::btnNext);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }

@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -154,7 +154,7 @@ bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     return engine.scenes().loadNow(*entry);
 }
 
-RunResult runScript(Engine& engine, const Script& script) {
+RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
     RunResult result;
     if (script.scene && !loadSceneByIndexOrName(engine, *script.scene)) {
         result.exitCode = kRunBadInput;
@@ -173,6 +173,7 @@ RunResult runScript(Engine& engine, const Script& script) {
     bool reached = false;
     for (; frame < limit && !engine.quitRequested(); ++frame) {
         engine.frame();
+        if (afterFrame) afterFrame(frame);
         if (!feeder.error().empty()) {
             result.exitCode = kRunBadInput;
             result.message = feeder.error();
@@ -192,6 +193,25 @@ RunResult runScript(Engine& engine, const Script& script) {
         result.message = "\"" + *script.stopWhen + "\" not reached within " + std::to_string(limit) + " frames";
     }
     return result;
+}
+
+nlohmann::json traceFrame(Engine& engine, long frame, const std::vector<std::string>& objects) {
+    using nlohmann::json;
+    json traced = json::object();
+    for (const std::string& name : objects) {
+        const GameObject* o = engine.find(name);
+        if (!o) {
+            traced[name] = nullptr;
+            continue;
+        }
+        const glm::vec3 p = o->transform().position();
+        const Transform* parent = o->transform().parent();
+        traced[name] = {{"position", {p.x, p.y}},
+                        {"active", o->activeInHierarchy()},
+                        {"parent", parent ? json(parent->gameObject().name()) : json(nullptr)},
+                        {"fields", fieldsToJson(*o)}};
+    }
+    return withValidText({{"frame", frame}, {"objects", std::move(traced)}, {"state", engine.state().snapshot()}});
 }
 
 nlohmann::json dumpState(Engine& engine) {

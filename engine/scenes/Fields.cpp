@@ -44,12 +44,22 @@ const FieldInfo* ComponentType::field(std::string_view fieldName) const {
     return nullptr;
 }
 
-void ComponentTypes::addType(std::string name, std::type_index type, std::vector<FieldInfo> fields) {
+const ActionInfo* ComponentType::action(std::string_view actionName) const {
+    for (const ActionInfo& a : actions) {
+        if (a.name == actionName) return &a;
+    }
+    return nullptr;
+}
+
+void ComponentTypes::addType(std::string name, std::type_index type, std::vector<FieldInfo> fields,
+                             std::vector<ActionInfo> actions, std::function<Component&(GameObject&)> create) {
     Registry& r = registry();
     auto entry = std::make_shared<ComponentType>();
     entry->name = name;
     entry->type = type;
     entry->fields = std::move(fields);
+    entry->actions = std::move(actions);
+    entry->create = std::move(create);
     if (auto old = r.byName.find(name); old != r.byName.end() && old->second->type != type) {
         r.byType.erase(old->second->type);
     }

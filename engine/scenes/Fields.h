@@ -49,6 +49,13 @@ struct FieldInfo {
     std::function<nlohmann::json(const Component&)> get;
 };
 
+/// An operation of a component class that data can call by name: a button in an interface layout
+/// file runs "InputManager.btnPause" through it.
+struct ActionInfo {
+    std::string name;
+    std::function<void(Component&)> call;
+};
+
 namespace detail {
 template <class V>
 struct RefTarget {
@@ -113,6 +120,16 @@ public:
         return *this;
     }
 
+    /// An operation that data may call by name (no arguments, no result).
+    template <class B>
+        requires std::is_base_of_v<B, T>
+    Fields& action(std::string name, void (B::*method)()) {
+        actions_.push_back({std::move(name), [method](Component& c) {
+                                if (auto* self = dynamic_cast<T*>(&c)) (self->*method)();
+                            }});
+        return *this;
+    }
+
     /// Marks the field declared last as one the scene checker must see set.
     Fields& required() {
         if (!fields_.empty()) fields_.back().required = true;
@@ -120,6 +137,7 @@ public:
     }
 
     std::vector<FieldInfo> take() { return std::move(fields_); }
+    std::vector<ActionInfo> takeActions() { return std::move(actions_); }
 
 private:
     template <class V>
@@ -158,6 +176,7 @@ private:
     }
 
     std::vector<FieldInfo> fields_;
+    std::vector<ActionInfo> actions_;
 };
 
 /// A registered component class: its name in scene files and its editable fields.
@@ -165,27 +184,33 @@ struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
     std::vector<FieldInfo> fields;
+    std::vector<ActionInfo> actions;
+    /// Adds a new component of this class to an object (classes with a default constructor);
+    /// empty otherwise.
+    std::function<Component&(GameObject&)> create;
     const FieldInfo* field(std::string_view fieldName) const;
+    const ActionInfo* action(std::string_view actionName) const;
 };
 
 /// The component classes that scene files can address, by name. Registration is process-wide and
 /// idempotent: adding a name again replaces its entry.
 class ComponentTypes {
 public:
-    /// Registers T under `name` with the fields of T::describe (none when T has no describe).
+    /// Registers T under `name` with the fields and actions of T::describe (none when T has no
+    /// describe).
     template <class T>
     static void add(std::string name) {
         static_assert(std::is_base_of_v<Component, T>);
         Fields<T> f;
         if constexpr (requires { T::describe(f); }) T::describe(f);
-        addType(std::move(name), typeid(T), f.take());
+        addType(std::move(name), typeid(T), f.take(), f.takeActions(), creator<T>());
     }
     /// Registers T with fields described outside the class (engine components).
     template <class T>
     static void add(std::string name, void (*describe)(Fields<T>&)) {
         Fields<T> f;
         describe(f);
-        addType(std::move(name), typeid(T), f.take());
+        addType(std::move(name), typeid(T), f.take(), f.takeActions(), creator<T>());
     }
 
     static const ComponentType* find(std::string_view name);
@@ -195,7 +220,16 @@ public:
     static std::string nameOf(std::type_index type);
 
 private:
-    static void addType(std::string name, std::type_index type, std::vector<FieldInfo> fields);
+    template <class T>
+    static std::function<Component&(GameObject&)> creator() {
+        if constexpr (std::is_default_constructible_v<T>) {
+            return [](GameObject& o) -> Component& { return o.addComponent<T>(); };
+        } else {
+            return {};
+        }
+    }
+    static void addType(std::string name, std::type_index type, std::vector<FieldInfo> fields,
+                        std::vector<ActionInfo> actions, std::function<Component&(GameObject&)> create);
 };
 
 /// Every registered component of `object` with its field values: {"KimCuong": {"index": 2, ...}}.

@@ -20,8 +20,9 @@ import hazards  # noqa: E402
 import backdrop  # noqa: E402
 import ui  # noqa: E402
 import mechanisms  # noqa: E402
+import icon  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, icon]
 
 
 def tables():

@@ -175,5 +175,21 @@ TEST_F(RunnerTest, TheStateDumpIsValidJsonWhateverTheBytesInIt) {
     }
 }
 
+TEST_F(RunnerTest, EveryFrameIsTracedAfterItRanUpToTheStop) {
+    winAt = 4;
+    std::string error;
+    auto script = parseScript(nlohmann::json::parse(R"({"scene": 1, "frames": 10, "stop_when": "win",
+        "events": [{"frame": 1, "key_down": "Space"}]})"), error);
+    ASSERT_TRUE(script) << error;
+    std::vector<nlohmann::json> lines;
+    runScript(engine, *script, [&](long frame) { lines.push_back(traceFrame(engine, frame, {"Level 1 root", "ghost"})); });
+    ASSERT_EQ(lines.size(), 4u) << "frames 0 to 3, the last one the win";
+    for (long f = 0; f < 4; ++f) EXPECT_EQ(lines[f]["frame"], f);
+    EXPECT_EQ(lines[0]["objects"]["Level 1 root"]["position"], nlohmann::json({1.5, -2.0}));
+    EXPECT_TRUE(lines[0]["objects"]["ghost"].is_null());
+    EXPECT_EQ(lines[2]["state"]["LevelController.isWin"], false);
+    EXPECT_EQ(lines[3]["state"]["LevelController.isWin"], true);
+}
+
 } // namespace
 } // namespace engine

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the built game into a fresh prefix and starts the installed copy from another working
+# folder: it must find its data beside itself and win a recorded level. Then makes the Debian
+# package and checks that it carries the desktop entry, the icon and the metadata, all valid.
+#   install_test.sh BUILD_DIR REPLAY
+set -euo pipefail
+build=$1
+replay=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+app=org.emberfrost.Emberfrost
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cd "$work"
+mkdir elsewhere && cd elsewhere
+"$work/prefix/bin/emberfrost" --headless --script "$replay" --data-dir "$work/data" --dump-state state.json \
+    >/dev/null 2>&1 || { echo "the installed game did not win $(basename "$replay")"; exit 1; }
+grep -qF "assets: $work/prefix/share/emberfrost" state.json || {
+    echo "the installed game did not use its installed data"; exit 1; }
+
+for f in "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
+         "share/icons/hicolor/scalable/apps/$app.svg" "share/emberfrost/scenes/scenes.json"; do
+    [ -f "$work/prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+desktop-file-validate "$work/prefix/share/applications/$app.desktop"
+appstreamcli validate --no-net --pedantic "$work/prefix/share/metainfo/$app.metainfo.xml" >/dev/null || {
+    appstreamcli validate --no-net --pedantic "$work/prefix/share/metainfo/$app.metainfo.xml"; exit 1; }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+deb=$(ls "$work"/package/*.deb)
+contents=$(dpkg-deb -c "$deb")
+for f in "./usr/bin/emberfrost" "./usr/share/applications/$app.desktop" "./usr/share/metainfo/$app.metainfo.xml" \
+         "./usr/share/icons/hicolor/scalable/apps/$app.svg" "./usr/share/emberfrost/scenes/scenes.json"; do
+    grep -qF " $f" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
+done
+dpkg-deb -f "$deb" Depends | grep -q libsdl2 || { echo "the package does not depend on SDL"; exit 1; }
+echo "installed game and package are whole"
