@@ -10,6 +10,7 @@
 
 #include "engine/render/ImageSources.h"
 #include "engine/render/TextureCache.h"
+#include "tests/engine/core/TempFolder.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {
@@ -45,13 +46,9 @@ bool samePixels(const SDL_Surface& a, const SDL_Surface& b) {
 
 class RasterCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::path(::testing::TempDir()) / "raster-cache" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-    }
     Log log;
-    fs::path dir;
+    testing_support::TempFolder folder;
+    fs::path dir = folder / "cache";
 };
 
 TEST_F(RasterCacheTest, KeepsPixelsUnderTheirKey) {
