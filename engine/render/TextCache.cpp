@@ -65,7 +65,7 @@ TextureView TextCache::get(const std::string& text, int pixelSize, int wrapWidth
         std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x|", tint.r, tint.g, tint.b, tint.a);
         std::string tinted = key + hex + text;
         const bool baked = entries_.contains(tinted);
-        if (baking_.bake(key + text, tint, baked)) return render(text, pixelSize, wrapWidth, align, tint, std::move(tinted));
+        if (settling_.makeNow(key + text, packed(tint), baked)) return render(text, pixelSize, wrapWidth, align, tint, std::move(tinted));
     }
     return render(text, pixelSize, wrapWidth, align, kWhite8, key + text);
 }
@@ -100,7 +100,7 @@ TextureView TextCache::render(const std::string& text, int pixelSize, int wrapWi
 }
 
 void TextCache::endFrame() {
-    baking_.endFrame();
+    settling_.endFrame();
     evict();
 }
 

@@ -18,7 +18,7 @@ namespace engine {
 
 /// Renders text in one font (the bundled one) as white, anti-aliased textures, to be tinted
 /// when drawn; with `bakeTints` (the software renderer) the tint is baked into a copy as
-/// TintBaking decides. Entries are keyed by pixel size, wrap width, alignment, tint and text; at
+/// VariantSettling decides. Entries are keyed by pixel size, wrap width, alignment, tint and text; at
 /// the end of a frame the least recently used are dropped once more than `capacity` are kept.
 class TextCache {
 public:
@@ -52,7 +52,7 @@ private:
     std::size_t capacity_;
     bool fontFailed_ = false;
     bool bakeTints_;
-    TintBaking baking_;
+    VariantSettling settling_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> recent_; // most recently used first

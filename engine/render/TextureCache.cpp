@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include <SDL.h>
 
@@ -35,8 +36,16 @@ TextureCache::TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& l
     : renderer_(renderer), sources_(&sources), raster_(raster), log_(&log), exact_(exactSizes) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : entries_) drop(entry);
+    for (auto& [key, variants] : images_) {
+        for (Entry& e : variants) drop(e);
+    }
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+std::size_t TextureCache::size() const {
+    std::size_t n = 0;
+    for (const auto& [key, variants] : images_) n += variants.size();
+    return n;
 }
 
 void TextureCache::drop(Entry& entry) {
@@ -46,19 +55,18 @@ void TextureCache::drop(Entry& entry) {
 
 void TextureCache::trim() {
     ++frame_;
-    baking_.endFrame();
+    settling_.endFrame();
     constexpr unsigned long kKeepFrames = 300;
     constexpr unsigned long kKeepTintedFrames = 60;
     if (!exact_ || frame_ % 60 != 0) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        const Entry& e = it->second;
-        const unsigned long keep = e.view.tint == kWhite8 ? kKeepFrames : kKeepTintedFrames;
-        if (e.exact && frame_ - e.lastUsed > keep) {
-            drop(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto it = images_.begin(); it != images_.end();) {
+        std::erase_if(it->second, [&](Entry& e) {
+            const unsigned long keep = e.tint == kWhite8 ? kKeepFrames : kKeepTintedFrames;
+            if (frame_ - e.lastUsed <= keep) return false;
+            drop(e);
+            return true;
+        });
+        it = it->second.empty() ? images_.erase(it) : std::next(it);
     }
 }
 
@@ -89,14 +97,13 @@ TextureView TextureCache::get(const std::string& key, glm::vec2 pixels, Rgba8 ti
 
     int width = 0;
     int height = 0;
-    std::string cacheKey = key;
-    const bool svg = ImageSources::isSvg(*bytes);
+    glm::ivec2 asked{0};
     if (exact_) {
         constexpr float kMax = 4096.0f;
         width = static_cast<int>(std::lround(std::clamp(std::abs(pixels.x), 1.0f, kMax)));
         height = static_cast<int>(std::lround(std::clamp(std::abs(pixels.y), 1.0f, kMax)));
-        cacheKey += '#' + std::to_string(width) + 'x' + std::to_string(height);
-    } else if (svg) {
+        asked = {width, height};
+    } else if (ImageSources::isSvg(*bytes)) {
         const auto natural = sources_->naturalSize(key);
         if (!natural || natural->x <= 0 || natural->y <= 0) return placeholder();
         const float aspect = static_cast<float>(natural->y) / static_cast<float>(natural->x);
@@ -104,35 +111,57 @@ TextureView TextureCache::get(const std::string& key, glm::vec2 pixels, Rgba8 ti
         const float wanted = std::max(std::abs(pixels.x), std::abs(pixels.y) / aspect);
         width = svgSizeBucket(std::min(wanted, static_cast<float>(kBuckets.back()) / std::max(aspect, 1.0f)));
         height = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * aspect)));
-        cacheKey += '@' + std::to_string(width);
+        asked = {width, 0};
     }
-    // Accelerated renderers tint for free; the software one is much faster copying baked tints.
-    if (exact_ && tint != kWhite8) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "~%02x%02x%02x%02x", tint.r, tint.g, tint.b, tint.a);
-        const std::string tintedKey = cacheKey + suffix;
-        const auto it = entries_.find(tintedKey);
-        const bool baked = it != entries_.end() && it->second.generation == sources_->generation(key);
-        if (baking_.bake(cacheKey, tint, baked)) return entry(key, tintedKey, width, height, tint);
+    // Accelerated renderers scale and tint for free: only the software one gets tinted copies.
+    if (!exact_) tint = kWhite8;
+
+    Variants& variants = images_[key];
+    const unsigned generation = sources_->generation(key);
+    if (!variants.empty() && variants.front().generation != generation) {
+        for (Entry& e : variants) drop(e); // the image was replaced
+        variants.clear();
     }
-    return entry(key, cacheKey, width, height, kWhite8);
+    Entry* exact = find(variants, asked, tint);
+    const std::uint64_t variant = static_cast<std::uint64_t>(asked.x) << 48 | static_cast<std::uint64_t>(asked.y) << 32 | packed(tint);
+    if (!exact_ || settling_.makeNow(key, variant, exact != nullptr)) {
+        if (exact) return use(*exact);
+    } else if (Entry* stand = nearest(variants, asked, tint)) {
+        return use(*stand); // drawn scaled or tinted until the variant holds
+    }
+    Entry made = make(key, width, height, exact_, tint);
+    made.asked = asked;
+    made.tint = tint;
+    made.generation = generation;
+    variants.push_back(std::move(made));
+    return use(variants.back());
 }
 
-TextureView TextureCache::entry(const std::string& key, const std::string& cacheKey, int width, int height, Rgba8 tint) {
-    const unsigned generation = sources_->generation(key);
-    if (auto it = entries_.find(cacheKey); it != entries_.end()) {
-        if (it->second.generation == generation) {
-            it->second.lastUsed = frame_;
-            return it->second.view;
-        }
-        drop(it->second);
-        entries_.erase(it);
+TextureCache::Entry* TextureCache::find(Variants& variants, glm::ivec2 asked, Rgba8 tint) {
+    for (Entry& e : variants) {
+        if (e.asked == asked && e.tint == tint) return &e;
     }
-    Entry made = make(key, cacheKey, width, height, exact_, tint);
-    made.generation = generation;
-    made.lastUsed = frame_;
-    made.exact = exact_;
-    return (entries_[cacheKey] = std::move(made)).view;
+    return nullptr;
+}
+
+TextureCache::Entry* TextureCache::nearest(Variants& variants, glm::ivec2 asked, Rgba8 tint) {
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    for (Entry& e : variants) {
+        if (e.tint != tint && e.tint != kWhite8) continue;
+        // Of two at the same size, the one with the tint baked in.
+        const int distance = 2 * (std::abs(e.asked.x - asked.x) + std::abs(e.asked.y - asked.y)) + (e.tint == tint ? 0 : 1);
+        if (!best || distance < bestDistance) {
+            best = &e;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+TextureView TextureCache::use(Entry& entry) {
+    entry.lastUsed = frame_;
+    return entry.view;
 }
 
 SDL_Surface* TextureCache::decodeAt(const std::vector<unsigned char>& bytes, const std::string& key, int width,
@@ -167,8 +196,7 @@ TextureCache::Entry TextureCache::placeholderEntry() {
     return e;
 }
 
-TextureCache::Entry TextureCache::make(const std::string& key, const std::string& cacheKey, int width, int height,
-                                       bool exact, Rgba8 tint) {
+TextureCache::Entry TextureCache::make(const std::string& key, int width, int height, bool exact, Rgba8 tint) {
     std::string error;
     const auto& bytes = *sources_->bytes(key);
     SDL_Surface* surface = nullptr;
@@ -211,7 +239,7 @@ TextureCache::Entry TextureCache::make(const std::string& key, const std::string
     made.opacity = std::move(map);
     SDL_FreeSurface(surface);
     if (!view.texture) {
-        log_->error("texture for '" + cacheKey + "' cannot be made: " + SDL_GetError());
+        log_->error("texture for '" + key + "' cannot be made: " + SDL_GetError());
         return placeholderEntry();
     }
     SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);

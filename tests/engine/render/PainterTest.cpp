@@ -88,8 +88,8 @@ TEST_F(PainterTest, ABakedTintLooksLikeTintingWhileDrawing) {
     for (const glm::vec4& tint : tints) {
         SCOPED_TRACE(tint.a);
         for (int i = 0; i < 40; ++i) textures.trim(); // the image's earlier tint forgotten
-        const TextureView plain = textures.get("art", {64, 64});
         const TextureView baked = textures.get("art", {64, 64}, colorBytes(tint));
+        const TextureView plain = textures.get("art", {64, 64});
         ASSERT_EQ(baked.tint, colorBytes(tint)) << "a tint asked for the first time is baked";
         ASSERT_EQ(plain.tint, kWhite8);
         painter.drawQuad(plain, rect(100, 100, 164, 164), tint);

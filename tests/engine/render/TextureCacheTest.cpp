@@ -52,6 +52,12 @@ TEST_F(TextureCacheTest, ExactSizesFitTheDrawnPixelsAndAreDroppedWhenUnused) {
     sources.add("square", testing_support::solidSvg("#ff8800", 64, 64));
     // Stretched out of its proportions, the image still comes at the drawn size.
     EXPECT_EQ(exact.get("square", {90.4f, 43.6f}).size, glm::ivec2(90, 44));
+    // Another size straight after (the image is animated, say) is drawn from that one, scaled,
+    // until it has held for a while.
+    for (int frame = 0; frame < engine::VariantSettling::kSteadyFrames; ++frame) {
+        EXPECT_EQ(exact.get("square", {51.0f, 51.0f}).size, glm::ivec2(90, 44)) << frame;
+        exact.trim();
+    }
     EXPECT_EQ(exact.get("square", {51.0f, 51.0f}).size, glm::ivec2(51, 51));
     EXPECT_EQ(exact.size(), 2u);
     for (int frame = 0; frame < 200; ++frame) {
@@ -60,7 +66,7 @@ TEST_F(TextureCacheTest, ExactSizesFitTheDrawnPixelsAndAreDroppedWhenUnused) {
     }
     for (int frame = 0; frame < 200; ++frame) exact.trim();
     EXPECT_EQ(exact.size(), 1u); // only the size still drawn is kept
-    exact.get("square", {51.0f, 51.0f});
+    EXPECT_EQ(exact.get("square", {90.4f, 43.6f}).size, glm::ivec2(90, 44)) << "a size drawn again after a pause is made at once";
     for (int frame = 0; frame < 400; ++frame) exact.trim();
     EXPECT_EQ(exact.size(), 0u);
 }
