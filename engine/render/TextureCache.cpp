@@ -128,6 +128,8 @@ TextureView TextureCache::get(const std::string& key, glm::vec2 pixels, Rgba8 ti
         if (exact) return use(*exact);
     } else if (Entry* stand = nearest(variants, asked, tint)) {
         return use(*stand); // drawn scaled or tinted until the variant holds
+    } else {
+        tint = kWhite8; // the stand-in for what follows, tinted while drawing
     }
     Entry made = make(key, width, height, exact_, tint);
     made.asked = asked;

@@ -71,6 +71,21 @@ TEST_F(TextureCacheTest, ExactSizesFitTheDrawnPixelsAndAreDroppedWhenUnused) {
     EXPECT_EQ(exact.size(), 0u);
 }
 
+TEST_F(TextureCacheTest, AGlowThatPulsesInSizeAndAlphaMakesAFewTexturesNotOneAFrame) {
+    engine::TextureCache exact{e->graphics().sdlRenderer(), sources, e->log(), true};
+    sources.add("glow", testing_support::solidSvg("#ff8800", 64, 64));
+    for (int frame = 0; frame < 120; ++frame) {
+        const float size = 128.0f + static_cast<float>(frame % 24) / 2.0f;
+        const engine::TextureView view =
+            exact.get("glow", {size, size}, engine::Rgba8(255, 255, 255, static_cast<std::uint8_t>(192 + frame % 40)));
+        ASSERT_TRUE(view);
+        // A stand-in is untinted or of the very tint asked for, never of another.
+        EXPECT_TRUE(view.tint == engine::kWhite8 || view.tint.a == 192 + frame % 40) << frame;
+        exact.trim();
+    }
+    EXPECT_LE(exact.size(), 3u);
+}
+
 TEST_F(TextureCacheTest, ReplacingAnAddedImageDropsItsOldTexture) {
     sources.add("icon", testing_support::solidSvg("#ff0000", 32, 32));
     const engine::TextureView first = cache.get("icon", {32, 32});
