@@ -92,7 +92,6 @@ struct Audio::Impl {
         if (!oggFailure.empty()) engine->log().error("no OGG decoder: " + oggFailure);
         if (device) channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
         clips = std::make_unique<ClipCache>(engine->log(), engine->config().assetDir, device);
-        music->afterOpening();
     }
 
     int percent(const char* key) const { return std::clamp(engine->prefs().getInt(key, 100), 0, 100); }
@@ -211,7 +210,10 @@ Audio::~Audio() {
     }
 }
 
-void Audio::update() { impl_->settle(false); }
+void Audio::update() {
+    impl_->settle(false);
+    impl_->music->update();
+}
 
 bool Audio::opening() const { return !impl_->settled; }
 

@@ -14,8 +14,8 @@ class Music;
 /// there is one; a headless run never does. Without a device every call succeeds silently and
 /// nothing reports as playing (missing clips are still reported).
 ///
-/// The device is opened on a thread of its own while the game starts. Music asked for before it
-/// is open starts once it is; anything that must know the device (playing a clip, the queries)
+/// The device is opened on a thread of its own while the game starts. Music starts at the next
+/// frame once it is open; anything that must know the device (playing a clip, the queries)
 /// waits for the opening to end.
 ///
 /// Two volume settings, kept in the preference store as integers 0..100 ("musicVolume",
@@ -73,7 +73,7 @@ public:
     // --- engine-internal ---
     /// Starts opening the device (not in headless runs); called once the window is up.
     void open();
-    /// Once a frame: takes the device once it has opened, and starts the music that waited for it.
+    /// Once a frame: takes the device once it has opened, and starts the music asked for.
     void update();
     /// Whether the device is still being opened.
     bool opening() const;

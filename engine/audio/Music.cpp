@@ -45,16 +45,11 @@ void Music::play(const std::string& track) {
     track_ = track;
     current_ = nullptr;
     waiting_ = false;
-    if (!exists(track)) return;
-    if (audio_->opening()) {
-        waiting_ = true; // afterOpening starts it
-        return;
-    }
-    start();
+    waiting_ = exists(track); // update starts it
 }
 
-void Music::afterOpening() {
-    if (std::exchange(waiting_, false)) start();
+void Music::update() {
+    if (!audio_->opening() && std::exchange(waiting_, false)) start();
 }
 
 void Music::start() {
@@ -84,9 +79,10 @@ void Music::setVolume(float volume) {
     refreshVolume();
 }
 
-bool Music::isPlaying() const {
-    // Waits for the device: a track asked for before it opened is started by then.
-    return audio_->hasDevice() && current_ && Mix_PlayingMusic() != 0;
+bool Music::isPlaying() {
+    if (!audio_->hasDevice()) return false; // waits for the device's opening to end
+    update();
+    return current_ && Mix_PlayingMusic() != 0;
 }
 
 void Music::refreshVolume() {

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 constexpr char kMagic[4] = {'E', 'F', 'p', 'x'};
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;
 constexpr std::uint32_t kOpaqueFlag = 1;
 constexpr std::uint32_t kMaxSide = 8192;
 
@@ -55,13 +55,20 @@ RasterCache::~RasterCache() {
 }
 
 std::uint64_t RasterCache::hashBytes(const std::vector<unsigned char>& bytes) {
-    // FNV-1a, 64 bits.
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char b : bytes) {
-        h ^= b;
-        h *= 0x100000001b3ull;
+    // Eight bytes at a time, each word multiplied in and folded (FNV's speed is a byte a cycle).
+    constexpr std::uint64_t kMul = 0x9e3779b97f4a7c15ull;
+    std::uint64_t h = 0xcbf29ce484222325ull ^ (bytes.size() * kMul);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, bytes.data() + i, 8);
+        h = (h ^ (w * kMul)) * 0xff51afd7ed558ccdull;
+        h ^= h >> 32;
     }
-    return h;
+    std::uint64_t tail = 0;
+    if (i < bytes.size()) std::memcpy(&tail, bytes.data() + i, bytes.size() - i);
+    h = (h ^ (tail * kMul)) * 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 29);
 }
 
 std::filesystem::path RasterCache::fileOf(const Key& key) const {

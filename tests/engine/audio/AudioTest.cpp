@@ -132,7 +132,7 @@ TEST_P(AudioTest, EveryCallWorksWithOrWithoutADevice) {
     for (int i = 0; i < 3; ++i) engine_->frame();
 }
 
-TEST_P(AudioTest, MusicAskedForWhileTheDeviceOpensStartsOnceItIs) {
+TEST_P(AudioTest, MusicStartsAtTheNextFrameOnceTheDeviceIsOpen) {
     // Straight after the engine's start the device is (almost always) still being opened.
     audio().music().play("sounds/tone.wav");
     for (int i = 0; i < 200 && audio().opening(); ++i) {
@@ -140,8 +140,18 @@ TEST_P(AudioTest, MusicAskedForWhileTheDeviceOpensStartsOnceItIs) {
         SDL_Delay(5);
     }
     ASSERT_FALSE(audio().opening());
+    engine_->frame();
     EXPECT_EQ(Mix_PlayingMusic() != 0, device());
-    EXPECT_EQ(audio().music().track(), "sounds/tone.wav");
+
+    // Asked for again: it starts with the next frame, not in the call.
+    audio().music().play("sounds/blip.wav");
+    EXPECT_EQ(audio().music().track(), "sounds/blip.wav");
+    if (device()) {
+        Mix_HaltMusic();
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        engine_->frame();
+        EXPECT_NE(Mix_PlayingMusic(), 0);
+    }
 }
 
 TEST_P(AudioTest, MissingClipsAndUnknownGroupsAreLoggedOnce) {
