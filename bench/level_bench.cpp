@@ -14,7 +14,10 @@
 // The loads run with the environment's sound device (the dummy one when SDL_AUDIODRIVER is not
 // set), so that starting the level's music is part of them.
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <string>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -30,7 +33,38 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Wall time, what a player waits, and this thread's CPU time, what the work costs apart from
+/// waiting for a machine that is busy with other things too.
+struct Stopwatch {
+    Clock::time_point wall = Clock::now();
+    double cpu = threadCpuSeconds();
+    double wallSeconds() const { return std::chrono::duration<double>(Clock::now() - wall).count(); }
+    double cpuSeconds() const { return threadCpuSeconds() - cpu; }
+};
+
+/// Per level: the means of both clocks; reports the slowest level by wall time.
+struct PerLevel {
+    std::vector<double> wall, cpu;
+    explicit PerLevel(std::size_t n) : wall(n, 0.0), cpu(n, 0.0) {}
+    void report(benchmark::State& state, const std::vector<std::string>& names, const std::string& goal) {
+        bench::Slowest worst;
+        double worstCpu = 0.0;
+        const double n = static_cast<double>(state.iterations());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            worst.take(wall[i] / n, names[i]);
+            worstCpu = std::max(worstCpu, cpu[i] / n);
+        }
+        state.counters["slowest_level_ms"] = worst.seconds * 1000.0;
+        state.counters["slowest_level_cpu_ms"] = worstCpu * 1000.0;
+        state.SetLabel(worst.level + " slowest; " + goal);
+    }
+};
 
 std::unique_ptr<engine::Engine> gameEngine(const engine::EngineConfig& config) {
     auto e = std::make_unique<engine::Engine>(config);
@@ -57,16 +91,21 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
         for (int i = 0; i < 10; ++i) e->frame(); // art rasterised, labels rendered
         running.push_back({level, std::move(e)});
     }
-    std::vector<double> total(running.size(), 0.0);
+    PerLevel times(running.size());
     std::vector<long> drawnBefore;
-    for (const Running& r : running) drawnBefore.push_back(r.engine->graphics().framesDrawn());
+    std::vector<std::string> names;
+    for (const Running& r : running) {
+        drawnBefore.push_back(r.engine->graphics().framesDrawn());
+        names.push_back(r.level.name);
+    }
     for (auto _ : state) {
         double slowest = 0.0;
         for (std::size_t i = 0; i < running.size(); ++i) {
-            const Clock::time_point start = Clock::now();
+            const Stopwatch watch;
             running[i].engine->frame();
-            const double s = since(start);
-            total[i] += s;
+            const double s = watch.wallSeconds();
+            times.wall[i] += s;
+            times.cpu[i] += watch.cpuSeconds();
             slowest = std::max(slowest, s);
         }
         state.SetIterationTime(slowest);
@@ -78,10 +117,7 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
             return;
         }
     }
-    bench::Slowest worst;
-    for (std::size_t i = 0; i < running.size(); ++i) worst.take(total[i] / static_cast<double>(state.iterations()), running[i].level.name);
-    state.counters["slowest_level_ms"] = worst.seconds * 1000.0;
-    state.SetLabel(worst.level + " slowest; goal <= 2.7 ms");
+    times.report(state, names, "goal <= 2.7 ms");
 }
 BENCHMARK(BM_LevelFrameSoftware)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -109,11 +145,15 @@ void BM_LevelLoad(benchmark::State& state, Load kind) {
     bench::TempFolder data("emberfrost-bench-data");
     bench::TempFolder cache("emberfrost-bench-cache");
     const engine::EngineConfig config = bench::softwareConfig(false, data.path(), cache.path());
+    struct Took {
+        double wall = -1.0; ///< negative when the level did not load
+        double cpu = 0.0;
+    };
     auto loadAndDraw = [&](engine::Engine& e, const engine::SceneEntry& level) {
-        const Clock::time_point start = Clock::now();
+        const Stopwatch watch;
         const bool ok = e.scenes().loadNow(level);
         e.frame();
-        return ok ? since(start) : -1.0;
+        return ok ? Took{watch.wallSeconds(), watch.cpuSeconds()} : Took{};
     };
     // Fills the disk cache as an earlier run of the game would have.
     for (const engine::SceneEntry& level : levels) loadAndDraw(*gameEngine(config), level);
@@ -125,27 +165,27 @@ void BM_LevelLoad(benchmark::State& state, Load kind) {
             loadAndDraw(*warm.back(), level);
         }
     }
-    std::vector<double> total(levels.size(), 0.0);
+    PerLevel times(levels.size());
+    std::vector<std::string> names;
+    for (const engine::SceneEntry& level : levels) names.push_back(level.name);
     for (auto _ : state) {
         double slowest = 0.0;
         for (std::size_t i = 0; i < levels.size(); ++i) {
             // Only the load and its frame are timed (manual time), not the engine's start or end.
             if (kind == Load::FirstRun) cache.clear();
             std::unique_ptr<engine::Engine> fresh = kind == Load::Warm ? nullptr : gameEngine(config);
-            const double s = loadAndDraw(kind == Load::Warm ? *warm[i] : *fresh, levels[i]);
-            if (s < 0.0) {
+            const Took took = loadAndDraw(kind == Load::Warm ? *warm[i] : *fresh, levels[i]);
+            if (took.wall < 0.0) {
                 state.SkipWithError(("cannot load level " + levels[i].name).c_str());
                 return;
             }
-            total[i] += s;
-            slowest = std::max(slowest, s);
+            times.wall[i] += took.wall;
+            times.cpu[i] += took.cpu;
+            slowest = std::max(slowest, took.wall);
         }
         state.SetIterationTime(slowest);
     }
-    bench::Slowest worst;
-    for (std::size_t i = 0; i < levels.size(); ++i) worst.take(total[i] / static_cast<double>(state.iterations()), levels[i].name);
-    state.counters["slowest_level_ms"] = worst.seconds * 1000.0;
-    state.SetLabel(worst.level + " slowest" + (kind == Load::FirstRun ? "; reported only" : "; goal <= 10 ms"));
+    times.report(state, names, kind == Load::FirstRun ? "reported only" : "goal <= 10 ms");
 }
 BENCHMARK_CAPTURE(BM_LevelLoad, first_run, Load::FirstRun)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LevelLoad, cold, Load::Cold)->UseManualTime()->Unit(benchmark::kMillisecond);
