@@ -18,6 +18,7 @@
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
 #include "level/pieces/Pieces.h"
+#include "mechanisms/BeamPrefabs.h"
 
 namespace game {
 
@@ -77,6 +78,7 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    installBeamMechanisms(engine);
     exposeState(engine);
     engine::installSceneFiles(engine);
 }

@@ -28,6 +28,13 @@ void glideToward(const engine::Ref<engine::GameObject>& object, const engine::Re
     t.setPosition(stepToward(t.position(), target->transform().position(), dt * speed));
 }
 
+void turnToward(const engine::Ref<engine::GameObject>& object, float degrees, float fraction) {
+    engine::GameObject* turning = object.get();
+    if (!turning) return;
+    engine::Transform& t = turning->transform();
+    t.setRotation(easeTurn(t.rotation(), turnAboutDepth(degrees), fraction));
+}
+
 void detachPoints(std::initializer_list<const engine::Ref<engine::GameObject>*> points) {
     for (const auto* point : points) {
         if (engine::GameObject* p = point ? point->get() : nullptr) p->transform().setParent(nullptr, true);

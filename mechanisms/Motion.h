@@ -28,6 +28,11 @@ constexpr float kMechanismSpeed = 1.0f;
 void glideToward(const engine::Ref<engine::GameObject>& object, const engine::Ref<engine::GameObject>& point, float dt,
                  float speed = kMechanismSpeed);
 
+/// The eased turn of an object: its world rotation becomes easeTurn(its rotation, `degrees` about
+/// the depth axis, `fraction`). Mirrors take the frame time in seconds as the fraction, so each
+/// frame covers that share of the turn left. Does nothing when the object is missing.
+void turnToward(const engine::Ref<engine::GameObject>& object, float degrees, float fraction);
+
 /// Placed points are level objects that may sit under the object they guide: detached to the top
 /// level at start (world placement kept), they stay put while that object moves. Missing points
 /// are skipped.

@@ -11,6 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
   appstream desktop-file-utils dpkg-dev
+  # the browser build (tools/web/): the compiler, the build tool and the browser its test plays
+  # in (dpkg-dev above also unpacks the source packages of its libraries)
+  emscripten ninja-build chromium python3
 )
 
 missing=()
@@ -19,10 +22,25 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "Installing: ${missing[*]}"
+
+# The browser build compiles its libraries from Debian's source packages (apt-get source), which
+# needs a deb-src entry for each Debian archive that packages come from.
+src_list=/etc/apt/sources.list.d/emberfrost-deb-src.list
+update=0
+if ! apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
+  keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+  options=""
+  [ -f "$keyring" ] && options="[signed-by=$keyring] "
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' | sort -u |
+    grep '/debian' | sed "s|^|deb-src $options|" | $sudo tee "$src_list" >/dev/null
+  echo "Added the Debian source archives to $src_list"
+  update=1
+fi
+
+[ ${#missing[@]} -eq 0 ] && [ "$update" = 0 ] && exit 0
 $sudo apt-get update
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # unit and scripted headless tests, the scene checker, the level replays and a short pass of
-# every benchmark (so that none rots); then the tests again in a build with the address and
-# undefined-behaviour sanitizers.
+# every benchmark (so that none rots), the browser build played in headless Chromium; then the
+# tests again in a build with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -16,6 +16,11 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 if [ -x build/test/emberfrost_bench ]; then
   ./build/test/emberfrost_bench --benchmark_min_time=0.01 >/dev/null
 fi
+
+# The browser build: compiled (its libraries come from the cache after the first time) and
+# played in headless Chromium, which wins the first easy level and reloads the page.
+bash tools/web/build.sh
+ctest --test-dir build/web-build --output-on-failure
 
 # Memory and undefined-behaviour faults that a passing run can hide. Leak checks are left out:
 # they need ptrace, which some machines refuse.

@@ -56,25 +56,32 @@ struct Audio::Impl {
     std::vector<std::size_t> nextClip;
     std::set<std::string, std::less<>> unknownGroups;
 
+    /// Opens the device and publishes the result; on failure the subsystem is shut down after
+    /// that, so nobody waits for it.
+    void openDevice() {
+        bool quit = false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            openFailure = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            openFailure = Mix_GetError();
+            quit = true;
+        } else if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+            oggFailure = Mix_GetError();
+        }
+        opening.store(openFailure.empty() ? kOpen : kFailed, std::memory_order_release);
+        opening.notify_all();
+        // A failed driver can take a tenth of a second to stop.
+        if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
     void startOpening() {
+#ifdef __EMSCRIPTEN__
+        openDevice(); // one thread in the browser, and opening there does not block
+#else
         // Time is started here, on this thread, before the opener can touch SDL.
         SDL_GetTicks64();
-        opener = std::thread([this] {
-            bool quit = false;
-            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-                openFailure = SDL_GetError();
-            } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-                openFailure = Mix_GetError();
-                quit = true;
-            } else if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-                oggFailure = Mix_GetError();
-            }
-            const int result = openFailure.empty() ? kOpen : kFailed;
-            opening.store(result, std::memory_order_release);
-            opening.notify_all();
-            // A failed driver can take a tenth of a second to stop; nobody waits for that here.
-            if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        });
+        opener = std::thread([this] { openDevice(); });
+#endif
     }
 
     /// Takes the opener's result once it is there; with `wait`, waits for it.

@@ -82,6 +82,8 @@ bool isIndex(const std::string& s) {
     return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
+} // namespace
+
 /// Feeds one frame's script events into the input. Fingers are numbered per pressed name.
 class EventFeeder {
 public:
@@ -143,8 +145,6 @@ private:
     std::string error_;
 };
 
-} // namespace
-
 bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     auto entry = isIndex(which) ? engine.scenes().findEntry(std::stoi(which)) : engine.scenes().findEntry(which);
     if (!entry) {
@@ -154,45 +154,61 @@ bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     return engine.scenes().loadNow(*entry);
 }
 
-RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
-    RunResult result;
+ScriptPlayer::ScriptPlayer(Engine& engine, const Script& script)
+    : engine_(engine), script_(script), feeder_(std::make_unique<EventFeeder>(engine, script)),
+      limit_(script.frames.value_or(kDefaultFrames)) {
     if (script.scene && !loadSceneByIndexOrName(engine, *script.scene)) {
-        result.exitCode = kRunBadInput;
-        result.message = "unknown or broken scene '" + *script.scene + "'";
-        return result;
+        finish(kRunBadInput, "unknown or broken scene '" + *script.scene + "'");
+        return;
     }
     if (script.stopWhen && !engine.state().hasCondition(*script.stopWhen)) {
-        result.exitCode = kRunBadInput;
-        result.message = "unknown stop condition '" + *script.stopWhen + "'";
-        return result;
+        finish(kRunBadInput, "unknown stop condition '" + *script.stopWhen + "'");
+        return;
     }
-    const long limit = script.frames.value_or(kDefaultFrames);
-    EventFeeder feeder(engine, script);
-    long frame = 0;
-    engine.setInputFeeder([&](Input& input) { feeder.feed(input, frame); });
-    bool reached = false;
-    for (; frame < limit && !engine.quitRequested(); ++frame) {
-        engine.frame();
-        if (afterFrame) afterFrame(frame);
-        if (!feeder.error().empty()) {
-            result.exitCode = kRunBadInput;
-            result.message = feeder.error();
-            ++frame;
-            break;
+    engine.setInputFeeder([this](Input& input) { feeder_->feed(input, result_.frames); });
+}
+
+ScriptPlayer::~ScriptPlayer() {
+    if (!finished_) engine_.setInputFeeder(nullptr);
+}
+
+void ScriptPlayer::finish(int exitCode, std::string message) {
+    finished_ = true;
+    result_.exitCode = exitCode;
+    result_.message = std::move(message);
+    engine_.setInputFeeder(nullptr);
+}
+
+bool ScriptPlayer::step(const FrameObserver& afterFrame) {
+    if (finished_) return false;
+    if (result_.frames >= limit_ || engine_.quitRequested()) {
+        if (script_.stopWhen) {
+            finish(kRunNotReached,
+                   "\"" + *script_.stopWhen + "\" not reached within " + std::to_string(limit_) + " frames");
+        } else {
+            finish(kRunOk, {});
         }
-        if (script.stopWhen && engine.state().condition(*script.stopWhen).value_or(false)) {
-            reached = true;
-            ++frame;
-            break;
-        }
+        return false;
     }
-    engine.setInputFeeder(nullptr);
-    result.frames = frame;
-    if (result.exitCode == kRunOk && script.stopWhen && !reached) {
-        result.exitCode = kRunNotReached;
-        result.message = "\"" + *script.stopWhen + "\" not reached within " + std::to_string(limit) + " frames";
+    engine_.frame(Time::kHeadlessDelta);
+    if (afterFrame) afterFrame(result_.frames);
+    ++result_.frames;
+    if (!feeder_->error().empty()) {
+        finish(kRunBadInput, feeder_->error());
+        return false;
     }
-    return result;
+    if (script_.stopWhen && engine_.state().condition(*script_.stopWhen).value_or(false)) {
+        finish(kRunOk, {});
+        return false;
+    }
+    return true;
+}
+
+RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame) {
+    ScriptPlayer player(engine, script);
+    while (player.step(afterFrame)) {
+    }
+    return player.result();
 }
 
 nlohmann::json traceFrame(Engine& engine, long frame, const std::vector<std::string>& objects) {

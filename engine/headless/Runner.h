@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,39 @@ struct RunResult {
 /// Called after each frame of a run with the frame's number (0 for the first).
 using FrameObserver = std::function<void(long frame)>;
 
-/// Loads the script's scene (a build index or a name) and runs it frame by frame, feeding the
-/// script's events at their frames, until the frame limit or the stop condition.
+class EventFeeder;
+
+/// A script played one frame at a time, for loops that hand out frames themselves (the browser's):
+/// construction loads the script's scene (a build index or a name) and checks its stop condition;
+/// each step runs one frame of exactly 1/60 s, feeding the script's events at their frames, until
+/// the frame limit or the stop condition. The player feeds the engine's input while it lives, and
+/// keeps a reference to the script.
+class ScriptPlayer {
+public:
+    ScriptPlayer(Engine& engine, const Script& script);
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+    ~ScriptPlayer();
+
+    /// Runs the next frame, then calls `afterFrame` (if given) with its number; false once the
+    /// run is over (then result() holds how it ended).
+    bool step(const FrameObserver& afterFrame = {});
+    bool finished() const { return finished_; }
+    const RunResult& result() const { return result_; }
+
+private:
+    void finish(int exitCode, std::string message);
+
+    Engine& engine_;
+    const Script& script_;
+    std::unique_ptr<EventFeeder> feeder_;
+    RunResult result_;
+    long limit_ = 0;
+    bool finished_ = false;
+};
+
+/// Plays the whole script at once (ScriptPlayer), calling `afterFrame` after each frame, and says
+/// how it ended.
 RunResult runScript(Engine& engine, const Script& script, const FrameObserver& afterFrame = {});
 
 /// One line of a run's trace: the frame, the named objects' world positions, active flags,

@@ -52,6 +52,10 @@ Rigidbody2D* Collider::attachedRigidbody() const {
     return record_ && record_->body ? record_->body->rigidbody : nullptr;
 }
 
+void Collider::worldShape(std::vector<ShapePart>& out) const {
+    buildShape(shapes::planarPart(transform().localToWorld()), out);
+}
+
 void Collider::onEnable() { engine().physics().addCollider(*this); }
 
 void Collider::onDisable() { engine().physics().removeCollider(*this); }

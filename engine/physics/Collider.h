@@ -55,6 +55,10 @@ public:
     /// The body this collider moves with; nullptr when it is static or not in the world.
     Rigidbody2D* attachedRigidbody() const;
 
+    /// Appends the collider's shape in world space as its object is placed now, whether or not it
+    /// is in the world (checks over a scene that is not live; see ShapeQuery.h).
+    void worldShape(std::vector<ShapePart>& out) const;
+
     void onEnable() override;
     void onDisable() override;
 

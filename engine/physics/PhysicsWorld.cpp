@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/JointSet.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -23,6 +24,7 @@ using detail::ColliderRecord;
 namespace {
 
 constexpr int kVelocityIterations = 8;
+constexpr float kNearReach = 32.0f; ///< how far a ray query looks first, metres
 constexpr int kPositionIterations = 3;
 
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
@@ -81,8 +83,9 @@ public:
 } // namespace
 
 struct PhysicsWorld::Impl {
-    explicit Impl(Log& engineLog) : log(engineLog), world(b2Vec2(0.0f, -kGravity)) {
+    explicit Impl(Log& engineLog) : log(engineLog), joints(engineLog), world(b2Vec2(0.0f, -kGravity)) {
         world.SetContactListener(&contacts);
+        world.SetDestructionListener(&joints);
         // Bodies never sleep: a level has a handful of moving bodies, and it spares every
         // teleport, rebuilt shape and switched body a wake-up rule.
         world.SetAllowSleeping(false);
@@ -108,6 +111,7 @@ struct PhysicsWorld::Impl {
 
     Log& log;
     detail::ContactTracker contacts; // before the world, which points at it
+    detail::JointSet joints;         // the same
     b2World world;
     BodyRecord shared; // the static body at the origin for colliders that have not moved
     std::vector<std::unique_ptr<BodyRecord>> bodies;
@@ -374,6 +378,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float dt) {
     if (!(std::isfinite(dt) && dt > 0.0f)) return;
     impl_->syncTransforms();
+    impl_->joints.connect(impl_->world, impl_->shared.body);
     impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
     impl_->writeBack();
     impl_->contacts.deliver();
@@ -397,8 +402,13 @@ RaycastHit2D PhysicsWorld::raycast(glm::vec2 origin, glm::vec2 direction) {
     impl_->world.QueryAABB(&inside, box);
     if (inside.found) return hitOn(inside.found, origin, -dir, 0.0f);
 
+    // Most rays meet something close by. Box2D walks every tree node that the whole segment
+    // crosses until a hit shortens it, so a short cast first keeps the walk local; only a ray
+    // that meets nothing near goes on to the far end (the nearer hit, if any, is the first).
     NearestRay ray;
-    impl_->world.RayCast(&ray, from, toB2(origin + dir * kRayLength));
+    const glm::vec2 near = origin + dir * std::min(kNearReach, kRayLength);
+    impl_->world.RayCast(&ray, from, toB2(near));
+    if (!ray.found) impl_->world.RayCast(&ray, toB2(near), toB2(origin + dir * kRayLength));
     if (!ray.found) return {};
     glm::vec2 point = toGlm(ray.point);
     glm::vec2 normal = toGlm(ray.normal);
@@ -477,6 +487,10 @@ void PhysicsWorld::addCollider(Collider& collider) {
 }
 
 void PhysicsWorld::removeCollider(Collider& collider) { impl_->removeCollider(collider); }
+
+void PhysicsWorld::addJoint(Joint2D& joint) { impl_->joints.add(joint); }
+
+void PhysicsWorld::removeJoint(Joint2D& joint) { impl_->joints.remove(joint, impl_->world); }
 
 void PhysicsWorld::rebuildCollider(Collider& collider) {
     if (collider.record_) impl_->rebuild(*collider.record_);

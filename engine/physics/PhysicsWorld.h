@@ -9,6 +9,7 @@ namespace engine {
 
 class Collider;
 class Engine;
+class Joint2D;
 class Rigidbody2D;
 
 /// The result of a ray query; converts to false when nothing was met.
@@ -38,6 +39,9 @@ struct RaycastHit2D {
 /// is hidden, or that is destroyed hears nothing more; the other side hears its exit after the
 /// next step. Contacts and overlaps need a dynamic body on at least one side: kinematic and
 /// static things never meet each other.
+///
+/// Joints (HingeJoint2D, SliderJoint2D) are made at the start of the first step in which their
+/// bodies are both in the world, before the solver runs; see Joint2D.
 class PhysicsWorld {
 public:
     static constexpr float kGravity = 9.81f;
@@ -61,6 +65,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint2D;
     friend class Rigidbody2D;
 
     // The components' way in: they enter and leave the world from onEnable and onDisable.
@@ -70,6 +75,8 @@ private:
     void removeCollider(Collider& collider);
     /// Rebuilds the fixtures of a collider whose shape or material changed.
     void rebuildCollider(Collider& collider);
+    void addJoint(Joint2D& joint);
+    void removeJoint(Joint2D& joint);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

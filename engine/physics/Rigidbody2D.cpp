@@ -27,6 +27,8 @@ b2BodyType box2dType(Rigidbody2D::BodyType type) {
     return b2_dynamicBody;
 }
 
+BodyRecord* bodyRecordOf(const Rigidbody2D& body) { return body.record_; }
+
 void applyMass(BodyRecord& record) {
     b2Body* body = record.body;
     if (!record.rigidbody || body->GetType() != b2_dynamicBody) return;

@@ -6,9 +6,13 @@
 
 namespace engine {
 
+class Rigidbody2D;
+
 namespace detail {
 struct BodyRecord;
-}
+/// The body's record while it is in the world, else nullptr (engine-internal).
+BodyRecord* bodyRecordOf(const Rigidbody2D& body);
+} // namespace detail
 
 /// Gives its object a body in the physics world. Colliders on the object and on its descendants
 /// (down to the next Rigidbody2D) make the body's shape; an object with colliders and no
@@ -59,6 +63,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend detail::BodyRecord* detail::bodyRecordOf(const Rigidbody2D& body);
 
     detail::BodyRecord* record_ = nullptr;
     BodyType type_ = BodyType::Dynamic;

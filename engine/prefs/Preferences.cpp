@@ -219,6 +219,7 @@ bool Preferences::flush() {
         return fail(error + "; the new file is in place but may not survive a power cut");
     }
     dirty_ = false;
+    if (onSaved_) onSaved_();
     return true;
 }
 

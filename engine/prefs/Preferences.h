@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,12 +44,17 @@ public:
     /// and the next flush tries again.
     bool flush();
 
+    /// Called after every flush that wrote the file, once the new contents are in place: where
+    /// the data folder is itself a copy (the browser's persistent storage), it is synced here.
+    void setOnSaved(std::function<void()> onSaved) { onSaved_ = std::move(onSaved); }
+
 private:
     Log* log_;
     DiskOps* disk_;
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;
     bool dirty_ = false;
+    std::function<void()> onSaved_;
 };
 
 } // namespace engine

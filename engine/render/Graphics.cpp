@@ -213,7 +213,7 @@ void Graphics::present() {
     d.overlaySignature = 0;
     d.textures->trim();
     d.texts->endFrame();
-    if (d.window) {
+    if (d.window && config_.frameCap) {
         // Sleep out the rest of the frame instead of spinning when there is no vsync (or nothing
         // was shown), and keep a display faster than 60 Hz from drawing more frames than needed.
         const Uint64 now = SDL_GetTicks64();

@@ -27,6 +27,9 @@ struct DisplayConfig {
     int logicalWidth = 1280;     ///< the fixed logical resolution, letterboxed into the window
     int logicalHeight = 720;
     bool fullscreen = false;
+    /// Present sleeps out the rest of a 60 Hz frame. Off where the caller paces the frames and
+    /// must not block (the browser hands out frames itself).
+    bool frameCap = true;
     std::string title = "Emberfrost";
 };
 

@@ -47,6 +47,25 @@ std::vector<glm::vec2> lineOutline(const std::vector<glm::vec2>& points, const s
     return out;
 }
 
+void glowBand(const std::vector<glm::vec2>& outline, glm::vec4 color, std::vector<ColorVertex>& vertices,
+              std::vector<int>& indices) {
+    const std::size_t kept = outline.size() / 2;
+    if (kept < 2) return;
+    const glm::vec4 clear{color.r, color.g, color.b, 0.0f};
+    const int base = static_cast<int>(vertices.size());
+    for (std::size_t i = 0; i < kept; ++i) {
+        const glm::vec2 left = outline[2 * i];
+        const glm::vec2 right = outline[2 * i + 1];
+        vertices.push_back({left, clear});
+        vertices.push_back({(left + right) * 0.5f, color});
+        vertices.push_back({right, clear});
+    }
+    for (std::size_t i = 0; i + 1 < kept; ++i) {
+        const int a = base + static_cast<int>(3 * i); // left, middle, right of this point; +3 the next
+        indices.insert(indices.end(), {a, a + 1, a + 3, a + 1, a + 4, a + 3, a + 1, a + 2, a + 4, a + 2, a + 5, a + 4});
+    }
+}
+
 void LineRenderer::setPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(count, 0))); }
 
 void LineRenderer::setPosition(int index, glm::vec3 position) {
@@ -69,22 +88,26 @@ void LineRenderer::draw(RenderContext& context) {
         points[i] = context.toOutput(p);
         widths[i] = (startWidth + (endWidth - startWidth) * t) * context.pixelsPerUnit();
     }
+    std::vector<ColorVertex> vertices;
+    std::vector<int> indices;
+    if (glowWidth > 0.0f && glowColor.a > 0.0f) {
+        const std::vector<float> glowWidths(n, glowWidth * context.pixelsPerUnit());
+        glowBand(lineOutline(points, glowWidths), glowColor, vertices, indices);
+    }
     const std::vector<glm::vec2> outline = lineOutline(points, widths);
-    if (outline.empty()) return;
     const std::size_t kept = outline.size() / 2;
-    std::vector<ColorVertex> vertices(outline.size());
+    const int base = static_cast<int>(vertices.size());
     for (std::size_t i = 0; i < kept; ++i) {
         const float t = kept > 1 ? static_cast<float>(i) / static_cast<float>(kept - 1) : 0.0f;
         const glm::vec4 c = startColor + (endColor - startColor) * t;
-        vertices[2 * i] = {outline[2 * i], c};
-        vertices[2 * i + 1] = {outline[2 * i + 1], c};
+        vertices.push_back({outline[2 * i], c});
+        vertices.push_back({outline[2 * i + 1], c});
     }
-    std::vector<int> indices;
-    indices.reserve((kept - 1) * 6);
     for (std::size_t i = 0; i + 1 < kept; ++i) {
-        const int a = static_cast<int>(2 * i);
+        const int a = base + static_cast<int>(2 * i);
         indices.insert(indices.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
+    // The halo and the line in one call: the band's triangles come first, so they lie under it.
     context.painter().drawTriangles(vertices, indices);
 }
 

@@ -33,6 +33,8 @@ Rgba8 colorBytes(glm::vec4 c) { return {channel(c.r), channel(c.g), channel(c.b)
 Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
     : renderer_(renderer), textures_(&textures), texts_(&texts) {}
 
+Painter::~Painter() = default;
+
 void Painter::clear(glm::vec4 color) {
     clip_ = PixelRect{{0.0f, 0.0f}, {1e9f, 1e9f}};
     DrawCommand c;

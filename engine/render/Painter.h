@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include <SDL_render.h>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -14,6 +12,8 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
+
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -28,6 +28,9 @@ Rgba8 colorBytes(glm::vec4 rgba);
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     TextureCache& textures() { return *textures_; }

@@ -10,7 +10,8 @@ namespace {
 std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
 /// The component and field a property name addresses: "field" on the root's one component
-/// that declares it, or "Class.field" on the root or its children.
+/// that declares it (failing that, the one component of the root's parts that does), or
+/// "Class.field" on the root or its children.
 std::pair<Component*, const FieldInfo*> resolveField(GameObject& root, const std::string& name, std::string& error) {
     const auto dot = name.find('.');
     if (dot != std::string::npos) {
@@ -30,19 +31,32 @@ std::pair<Component*, const FieldInfo*> resolveField(GameObject& root, const std
         error = "unknown field " + inQuotes(name) + ": the object has no " + cls;
         return {nullptr, nullptr};
     }
-    std::pair<Component*, const FieldInfo*> found{nullptr, nullptr};
-    for (const auto& c : root.components()) {
-        const ComponentType* type = ComponentTypes::of(*c);
-        const FieldInfo* f = type ? type->field(name) : nullptr;
-        if (!f) continue;
-        if (found.first) {
-            error = "field " + inQuotes(name) + " is declared by more than one component; write Class." + name;
-            return {nullptr, nullptr};
-        }
-        found = {c.get(), f};
+    // The root's components first; a field that none of them declares may belong to one of the
+    // prefab's parts (a lever's handle, a rail's block).
+    std::vector<GameObject*> parts;
+    for (Transform* child : root.transform().children()) parts.push_back(&child->gameObject());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (Transform* child : parts[i]->transform().children()) parts.push_back(&child->gameObject());
     }
-    if (!found.first) error = "unknown field " + inQuotes(name);
-    return found;
+    std::vector<GameObject*> rootOnly{&root};
+    for (std::vector<GameObject*>* objects : {&rootOnly, &parts}) {
+        std::pair<Component*, const FieldInfo*> found{nullptr, nullptr};
+        for (GameObject* object : *objects) {
+            for (const auto& c : object->components()) {
+                const ComponentType* type = ComponentTypes::of(*c);
+                const FieldInfo* f = type ? type->field(name) : nullptr;
+                if (!f) continue;
+                if (found.first) {
+                    error = "field " + inQuotes(name) + " is declared by more than one component; write Class." + name;
+                    return {nullptr, nullptr};
+                }
+                found = {c.get(), f};
+            }
+        }
+        if (found.first) return found;
+    }
+    error = "unknown field " + inQuotes(name);
+    return {nullptr, nullptr};
 }
 
 } // namespace

@@ -16,6 +16,7 @@ TEST_F(PhysicsTest, RayQueriesMeetTheFirstColliderOnTheirWay) {
     tagged("screen", "Untagged", {-5.0f, 0.0f}, {1.0f, 1.0f}).setLayer(layers::kIgnoreRaycast);
     tagged("behind screen", "pos", {-10.0f, 0.0f}, {1.0f, 1.0f});
     tagged("water", "watter", {0.0f, 5.0f}, {1.0f, 1.0f}).getComponent<Collider>()->setTrigger(true);
+    tagged("span", "box", {40.0f, 20.0f}, {20.0f, 1.0f}); // x 30..50: the query looks 32 m first
     GameObject& distant = object("distant", {0.0f, -151.0f}); // top 150 m below the origin
     distant.setTag("snow");
     distant.addComponent<CircleCollider2D>().setRadius(1.0f);
@@ -38,6 +39,8 @@ TEST_F(PhysicsTest, RayQueriesMeetTheFirstColliderOnTheirWay) {
         {"ignore-ray layer skipped", {0, 0}, {-1, 0}, "behind screen", {-9.5f, 0}, {1, 0}, 9.5f, "pos"},
         {"inside an ignored collider", {-5, 0}, {-1, 0}, "behind screen", {-9.5f, 0}, {1, 0}, 4.5f, "pos"},
         {"triggers are met", {0, 0}, {0, 1}, "water", {0, 4.5f}, {0, -1}, 4.5f, "watter"},
+        {"across the first reach", {-1, 20}, {1, 0}, "span", {30, 20}, {-1, 0}, 31.0f, "box"},
+        {"beyond the first reach", {-5, 20}, {1, 0}, "span", {30, 20}, {-1, 0}, 35.0f, "box"},
         {"far off, still precise", {0, 0}, {0, -1}, "distant", {0, -150.0f}, {0, 1}, 150.0f, "snow"},
         {"nothing that way", {0, 0}, {1, 1}, std::nullopt, {}, {}, 0.0f, ""},
         {"no direction", {0, 0}, {0, 0}, std::nullopt, {}, {}, 0.0f, ""},

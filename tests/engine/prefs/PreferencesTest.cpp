@@ -386,5 +386,27 @@ TEST_F(PreferencesTest, FlushWithoutAnOpenFileFails) {
     EXPECT_TRUE(loggedError(log, "no preference file"));
 }
 
+TEST_F(PreferencesTest, SavedNoticeFollowsEveryWriteOnceTheFileIsInPlace) {
+    FailingDisk disk;
+    Preferences prefs(log, disk);
+    prefs.open(file);
+    std::vector<int> seenOnDisk; // what a sync started from the notice would copy
+    prefs.setOnSaved([&] {
+        Preferences onDisk(log);
+        onDisk.open(file);
+        seenOnDisk.push_back(onDisk.getInt("saveScenceEasy", -1));
+    });
+
+    prefs.setInt("saveScenceEasy", 22);
+    ASSERT_TRUE(prefs.flush());
+    ASSERT_TRUE(prefs.flush()); // nothing changed: nothing written, nothing to sync
+    prefs.setInt("saveScenceEasy", 23);
+    disk.fail = FailingDisk::Fail::RenameOverFile;
+    EXPECT_FALSE(prefs.flush()); // the old file stays: nothing new to sync
+    disk.fail = FailingDisk::Fail::None;
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_EQ(seenOnDisk, (std::vector<int>{22, 23}));
+}
+
 } // namespace
 } // namespace engine

@@ -61,4 +61,47 @@ TEST(LineRenderer, DrawsItsBeamInTheWorldAndNothingWhenDisabled) {
     EXPECT_TRUE(testing_support::near(testing_support::pixelAt(*e, {640 - 160, 360}), {0, 0, 0}));
 }
 
+TEST(LineGlow, TheBandIsOpaqueAlongTheMiddleAndClearAtItsEdges) {
+    const auto outline = engine::lineOutline({{0, 0}, {4, 0}, {4, 4}}, {2.0f, 2.0f, 2.0f});
+    std::vector<engine::ColorVertex> vertices;
+    std::vector<int> indices;
+    engine::glowBand(outline, {1, 0.5f, 0, 0.6f}, vertices, indices);
+    ASSERT_EQ(vertices.size(), 9u);
+    EXPECT_EQ(indices.size(), 24u) << "four triangles per segment";
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(vertices[3 * i].color.a, 0.0f);
+        EXPECT_EQ(vertices[3 * i + 2].color.a, 0.0f);
+        EXPECT_FLOAT_EQ(vertices[3 * i + 1].color.a, 0.6f);
+        expectVec(vertices[3 * i + 1].position, (outline[2 * i] + outline[2 * i + 1]) * 0.5f);
+    }
+    expectVec(vertices[1].position, {0, 0});
+    expectVec(vertices[7].position, {4, 4});
+}
+
+TEST(LineRenderer, AGlowFadesOutwardsUnderTheLine) {
+    auto e = testing_support::makeEngine();
+    engine::Scene& scene = e->scenes().activeScene();
+    scene.createObject("camera").addComponent<engine::Camera>().backgroundColor = {0, 0, 0, 1};
+    auto& line = scene.createObject("beam").addComponent<engine::LineRenderer>();
+    line.setPositions({{-5, 0, 0}, {5, 0, 0}});
+    line.setWidth(0.125f);              // 8 pixels
+    line.setColor({1, 1, 1, 1});
+    line.glowWidth = 1.0f;              // 64 pixels: 32 each side
+    line.glowColor = {1, 0.5f, 0, 1};
+    e->frame();
+    const auto core = testing_support::pixelAt(*e, {640, 360});
+    const auto near = testing_support::pixelAt(*e, {640, 360 - 10});
+    const auto far = testing_support::pixelAt(*e, {640, 360 - 26});
+    const auto outside = testing_support::pixelAt(*e, {640, 360 - 40});
+    EXPECT_GT(core.b, 240) << "the line is drawn over its glow";
+    EXPECT_GT(near.r, far.r) << "the glow fades outwards";
+    EXPECT_GT(far.r, 20);
+    EXPECT_LT(near.b, 20) << "in the glow's own colour";
+    EXPECT_EQ(outside.r, 0);
+
+    line.glowWidth = 0.0f;
+    e->frame();
+    EXPECT_EQ(testing_support::pixelAt(*e, {640, 360 - 10}).r, 0) << "no glow without a width";
+}
+
 } // namespace

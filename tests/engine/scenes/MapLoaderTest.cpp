@@ -130,12 +130,15 @@ TEST_F(MapTest, TheClassComesFromEitherMemberAsEachTiledVersionWritesIt) {
 TEST_F(MapTest, ExplicitClassFieldReachesOneComponentEvenAmongTwins) {
     const MapLoadResult r = load(makeMap({objectLayer(
         {object(1, "twins", "TestTwins", 0, 0, {prop("Twin.count", "int", 9), prop("Probe.count", "int", 4)}),
-         object(2, "marker", "TestMarker", 0, 0, {prop("Marker.value", "int", 6)})})}));
+         object(2, "marker", "TestMarker", 0, 0, {prop("Marker.value", "int", 6)}),
+         object(3, "plainMarker", "TestMarker", 0, 0, {prop("value", "int", 8)})})}));
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(component<Twin>("twins").count, 9);
     EXPECT_EQ(component<Probe>("twins").count, 4);
-    // Class.field also finds a component on a child of the prefab.
+    // Class.field also finds a component on a child of the prefab, and so does a plain field
+    // that no component of the root declares.
     EXPECT_EQ(component<Marker>("marker").value, 6);
+    EXPECT_EQ(component<Marker>("plainMarker").value, 8);
 }
 
 TEST_F(MapTest, ReferencesResolveAfterTheWholeMapIsBuilt) {

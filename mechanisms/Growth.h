@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+/// Freezing and melting widen the object they grow by this much of horizontal scale per rendered
+/// frame, whatever the frame's length.
+inline constexpr float kGrowthPerFrame = 0.02f;
+
+/// One frame of a freeze or a melt: shows `grown` and widens it by kGrowthPerFrame. True when it
+/// has reached `scaleMax`, which it is then set to exactly (its other scales never change).
+bool growOneFrame(engine::GameObject& grown, float scaleMax);
+
+} // namespace game

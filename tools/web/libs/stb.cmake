@@ -1,0 +1,13 @@
+# stb: the TrueType reader and rectangle packer behind the immediate-mode GUI's font atlas, as the
+# desktop build takes them from Debian's libstb. Its headers are found both bare and under stb/.
+set(stb_headers ${src}/stb_truetype.h ${src}/stb_rect_pack.h)
+file(COPY ${stb_headers} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/stb-include/stb)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/stb_impl.c
+  "#define STB_TRUETYPE_IMPLEMENTATION\n#define STB_RECT_PACK_IMPLEMENTATION\n"
+  "#include <stb_rect_pack.h>\n#include <stb_truetype.h>\n")
+add_library(weblib_stb STATIC ${CMAKE_CURRENT_BINARY_DIR}/stb_impl.c)
+target_include_directories(weblib_stb PUBLIC ${src} ${CMAKE_CURRENT_BINARY_DIR}/stb-include)
+set_target_properties(weblib_stb PROPERTIES OUTPUT_NAME stb)
+install(TARGETS weblib_stb ARCHIVE DESTINATION ${prefix}/lib)
+install(FILES ${stb_headers} DESTINATION ${prefix}/include)
+install(FILES ${stb_headers} DESTINATION ${prefix}/include/stb)
