@@ -1,6 +1,5 @@
 #include "engine/render/SvgSize.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -16,14 +15,38 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-/// A number at the start of `s`; `s` is left at what follows it.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// A number at the start of `s` (sign, digits, a fraction, an exponent), whatever the locale;
+/// `s` is left at what follows it.
 std::optional<double> number(std::string_view& s) {
     s = trim(s);
+    std::size_t i = 0;
+    double sign = 1.0;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) sign = s[i++] == '-' ? -1.0 : 1.0;
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    s.remove_prefix(static_cast<std::size_t>(end - s.data()));
-    return value;
+    bool digits = false;
+    for (; i < s.size() && isDigit(s[i]); ++i, digits = true) value = value * 10.0 + (s[i] - '0');
+    if (i < s.size() && s[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < s.size() && isDigit(s[i]); ++i, digits = true, scale *= 0.1) value += (s[i] - '0') * scale;
+    }
+    if (!digits) return std::nullopt;
+    if (i + 1 < s.size() && (s[i] == 'e' || s[i] == 'E') && (isDigit(s[i + 1]) || s[i + 1] == '-' || s[i + 1] == '+')) {
+        std::size_t j = i + 1;
+        const bool negative = s[j] == '-';
+        if (s[j] == '-' || s[j] == '+') ++j;
+        int exponent = 0;
+        bool any = false;
+        for (; j < s.size() && isDigit(s[j]) && exponent < 400; ++j, any = true) exponent = exponent * 10 + (s[j] - '0');
+        if (any) {
+            value *= std::pow(10.0, negative ? -exponent : exponent);
+            i = j;
+        }
+    }
+    if (!std::isfinite(value)) return std::nullopt;
+    s.remove_prefix(i);
+    return sign * value;
 }
 
 /// A length in pixels: a plain number or one in px. Other units are left to the rasteriser.

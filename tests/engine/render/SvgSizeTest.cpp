@@ -33,6 +33,7 @@ TEST(SvgSize, ReadsWhatTheRasteriserUses) {
         "<svg width='50' viewBox='0 0 100 40'>",
         "<svg width='0' height='30' viewBox='0 0 70 40'>",
         "<svg width='64' height='64' viewBox='0 0 oops'>", // the box is not needed
+        "<svg width='1.28e2' height='+40.' viewBox='0 0 1 1'>",
     };
     for (const std::string& head : cases) {
         SCOPED_TRACE(head);
