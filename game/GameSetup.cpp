@@ -19,6 +19,7 @@
 #include "level/LevelPrefabs.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
+#include "mechanisms/LiftPrefabs.h"
 
 namespace game {
 
@@ -79,6 +80,7 @@ void install(engine::Engine& engine) {
     registerLevelPrefabs();
     registerLevelChecks();
     installBeamMechanisms(engine);
+    installLifts(engine);
     exposeState(engine);
     engine::installSceneFiles(engine);
 }

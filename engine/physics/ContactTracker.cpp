@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeGeometry.h"
+#include "engine/physics/CrushRule.h"
 
 namespace engine::detail {
 
@@ -63,6 +64,10 @@ void ContactTracker::EndContact(b2Contact* contact) {
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/) {
     const b2Fixture* fa = contact->GetFixtureA();
     const b2Fixture* fb = contact->GetFixtureB();
+    if (crushes(*contact)) {
+        contact->SetEnabled(false);
+        return;
+    }
     const ColliderRecord* a = recordOf(fa);
     const ColliderRecord* b = recordOf(fb);
     if (!a->oneWay && !b->oneWay) return;
@@ -79,6 +84,17 @@ void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifol
                            (b->oneWay && passesOneWay(*fb, *b, -manifold.normal));
     }
     if (pair.passThrough) contact->SetEnabled(false);
+}
+
+bool ContactTracker::crushes(const b2Contact& contact) {
+    const b2Body* a = contact.GetFixtureA()->GetBody();
+    const b2Body* b = contact.GetFixtureB()->GetBody();
+    const bool aPushes = isMover(*a) && b->GetType() == b2_dynamicBody;
+    const bool bPushes = isMover(*b) && a->GetType() == b2_dynamicBody;
+    if (!aPushes && !bPushes) return false;
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold); // from A towards B
+    return aPushes ? pinnedAgainst(*b, manifold.normal, &contact) : pinnedAgainst(*a, -manifold.normal, &contact);
 }
 
 void ContactTracker::forget(const ColliderRecord& record) {

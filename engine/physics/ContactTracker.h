@@ -74,6 +74,10 @@ private:
         std::shared_ptr<GameObject> keepSecond;
     };
 
+    /// A mover (a collider moved by code, or a kinematic body on the move) pressing a dynamic body
+    /// against something that never gives way: the contact then gets no response, and the mover
+    /// passes through.
+    static bool crushes(const b2Contact& contact);
     std::map<Key, Pair>::iterator find(b2Contact* contact);
     static void describe(const Pair& pair, Notice& notice);
     void send(const Notice& notice);

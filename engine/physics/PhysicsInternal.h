@@ -33,6 +33,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> colliders;
     std::uint64_t syncedVersion = 0; ///< the transform version that the body's placement matches
     Pose2 syncedPose;                ///< the placement the body was last given or last wrote back
+    bool movedThisStep = false; ///< moved by code in the sync of the step being taken
     bool reportedBadPlacement = false;
 };
 

@@ -294,6 +294,7 @@ void PhysicsWorld::Impl::adoptColliders(GameObject& root) {
 
 void PhysicsWorld::Impl::syncTransforms() {
     for (const auto& body : bodies) {
+        body->movedThisStep = false;
         const Transform& t = body->object->transform();
         if (t.version() == body->syncedVersion) continue;
         body->syncedVersion = t.version();
@@ -301,6 +302,7 @@ void PhysicsWorld::Impl::syncTransforms() {
         if (pose == body->syncedPose) continue;
         body->syncedPose = pose;
         body->body->SetTransform(toB2(pose.position), pose.angle); // keeps the velocity
+        body->movedThisStep = true;
     }
     // Index loop: promote() adds bodies, never colliders.
     for (std::size_t i = 0; i < colliders.size(); ++i) {
@@ -327,7 +329,9 @@ void PhysicsWorld::Impl::syncTransforms() {
         if (target == &shared) {
             // An object without a body has moved: it gets a static body of its own, which later
             // moves teleport, keeping its contacts.
-            move(record, promote(record.collider->gameObject()));
+            BodyRecord& own = promote(record.collider->gameObject());
+            own.movedThisStep = true;
+            move(record, own);
         } else {
             rebuild(record); // scaled, or moved against its body
         }

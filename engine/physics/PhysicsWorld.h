@@ -42,6 +42,13 @@ struct RaycastHit2D {
 ///
 /// Joints (HingeJoint2D, SliderJoint2D) are made at the start of the first step in which their
 /// bodies are both in the world, before the solver runs; see Joint2D.
+///
+/// Nothing moved by code crushes a body. A collider moved by code, or a kinematic body on the move,
+/// pushes dynamic bodies out of its way, except one it would press against something that never
+/// gives way (a static or kinematic collider: terrain, level pieces, other movers) touching it from
+/// the other side: that contact gets no response for the step (its notices say enabled = false),
+/// and the mover passes through the body. A body carried by a parent moved by code is held back
+/// by what it meets on the way, as by any contact.
 class PhysicsWorld {
 public:
     static constexpr float kGravity = 9.81f;

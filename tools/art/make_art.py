@@ -21,10 +21,11 @@ import backdrop  # noqa: E402
 import ui  # noqa: E402
 import mechanisms  # noqa: E402
 import beams  # noqa: E402
+import lifts  # noqa: E402
 import title  # noqa: E402
 import icon  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, icon, title]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title]
 
 
 def tables():

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -123,6 +124,99 @@ TEST_F(PhysicsTest, DynamicChildKeepsItsOwnVelocityWhileRiding) {
     EXPECT_NEAR(position2(rb.gameObject()).x, before.x + 5.0f, 1e-5f);
     EXPECT_NEAR(rb.velocity().y, velocity.y - PhysicsWorld::kGravity * Time::kFixedStep, 1e-4f);
     EXPECT_EQ(rb.velocity().x, 0.0f);
+}
+
+TEST(BodySync, ACarriedBodyIsHeldBackByWhatItMeetsAndSlipsOnItsCarrier) {
+    // An object moved by code carries a child ball towards terrain (a ceiling above, a wall ahead):
+    // the ball goes up to it and no further, while its carrier goes on. The carrier is a
+    // platform the ball stands on, or a bare object that only moves its children (the ball then
+    // floats, and nothing but the carry brings it to the obstacle).
+    struct Case {
+        const char* what;
+        bool platform;
+        glm::vec2 step;     // the carrier's move per step
+        glm::vec2 obstacle; // centre of a block across the way
+        glm::vec2 obstacleSize;
+        glm::vec2 axis; // the direction in which the ball is stopped
+        float stop;     // where along `axis` the ball's centre must stay behind
+    };
+    const Case cases[] = {
+        {"on a platform, up into a ceiling", true, {0.0f, 0.02f}, {0.0f, 2.75f}, {6.0f, 0.5f}, {0, 1}, 2.25f},
+        {"on a platform, along into a wall", true, {0.02f, 0.0f}, {2.25f, 1.0f}, {0.5f, 3.0f}, {1, 0}, 1.75f},
+        {"floating, up into a ceiling", false, {0.0f, 0.02f}, {0.0f, 2.75f}, {6.0f, 0.5f}, {0, 1}, 2.25f},
+        {"floating, along into a wall", false, {0.02f, 0.0f}, {2.25f, 1.0f}, {0.5f, 3.0f}, {1, 0}, 1.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& carrier = c.platform ? w.staticBox("platform", {0.0f, 0.0f}, {2.0f, 0.5f}) // top at 0.25
+                                         : w.object("carrier", {0.0f, 0.0f});
+        w.staticBox("obstacle", c.obstacle, c.obstacleSize);
+        Rigidbody2D& ball = w.ball("ball", {0.0f, 0.5f}, 0.25f);
+        if (!c.platform) ball.setGravityScale(0.0f);
+        ball.transform().setParent(&carrier.transform());
+        w.step(10);
+        float reached = -1e9f;
+        for (int i = 0; i < 150; ++i) {
+            carrier.transform().setPosition(carrier.transform().position() + glm::vec3(c.step, 0.0f));
+            w.step();
+            reached = std::max(reached, glm::dot(position2(ball.gameObject()), c.axis));
+            ASSERT_LE(reached, c.stop + 0.01f) << "pushed into it at step " << i;
+        }
+        EXPECT_NEAR(reached, c.stop, 0.02f) << "carried up to it";
+        EXPECT_GT(glm::dot(position2(carrier), c.axis), c.stop + 0.3f) << "the carrier went on";
+        EXPECT_EQ(ball.transform().parent(), &carrier.transform()) << "still its child: riding is the game's to end";
+    }
+}
+
+TEST(BodySync, AColliderMovedByCodePassesThroughABodyItWouldCrush) {
+    // A block moved by code pushes a dynamic ball, except against what never gives way: pressed
+    // against the ground (static, or a kinematic lift at rest) or a wall, the ball stays where it
+    // is and the block passes through it.
+    struct Case {
+        const char* what;
+        glm::vec2 blockStart;
+        glm::vec2 step;
+        bool wall;           // a wall at x = 2 behind the ball
+        bool kinematicFloor; // the ground is a kinematic body at rest
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"coming down on it", {0.0f, 3.0f}, {0.0f, -0.02f}, false, false, false},
+        {"coming down on it on a kinematic floor", {0.0f, 3.0f}, {0.0f, -0.02f}, false, true, false},
+        {"its very first move is onto it", {0.0f, 0.75f}, {0.0f, -0.05f}, false, false, false},
+        {"sliding into it on open ground", {-2.0f, 0.5f}, {0.02f, 0.0f}, false, false, true},
+        {"sliding into it against a wall", {-2.0f, 0.5f}, {0.02f, 0.0f}, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w;
+        GameObject& ground = w.staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f});
+        if (c.kinematicFloor) ground.addComponent<Rigidbody2D>().setKinematic(true);
+        if (c.wall) w.staticBox("wall", {2.25f, 1.5f}, {0.5f, 3.0f});
+        Rigidbody2D& ball = w.ball("ball", {c.wall ? 1.74f : 0.0f, 0.25f}, 0.25f);
+        w.listen(ball.gameObject());
+        GameObject& block = w.staticBox("block", c.blockStart, {1.0f, 0.5f});
+        w.step(10);
+        const glm::vec2 start = position2(ball.gameObject());
+        for (int i = 0; i < 200; ++i) {
+            block.transform().setPosition(block.transform().position() + glm::vec3(c.step, 0.0f));
+            w.step();
+            ASSERT_GE(position2(ball.gameObject()).y, 0.25f - 0.01f) << "pressed into the ground at step " << i;
+            if (c.wall) {
+                ASSERT_LE(position2(ball.gameObject()).x, 1.76f) << "pressed into the wall at step " << i;
+            }
+        }
+        const float moved = glm::length(position2(ball.gameObject()) - start);
+        if (c.pushed) {
+            EXPECT_GT(moved, 1.0f);
+        } else {
+            EXPECT_LT(moved, 0.05f);
+            bool passedThrough = false;
+            for (const HeardNotice& n : w.heard("ball")) passedThrough |= n.other == "block" && !n.enabled;
+            EXPECT_TRUE(passedThrough) << "its notices say the block had no response";
+        }
+    }
 }
 
 TEST_F(PhysicsTest, KinematicSwitchDropsGravityAndBringsItBack) {

@@ -65,6 +65,10 @@ TEST(Colliders, CircleTakesTheLargerScale) {
 
 TEST_F(PhysicsTest, CapsuleResizedAtRunTimeChangesShape) {
     listen(staticBox("ground", {0.0f, -0.5f}, {20.0f, 1.0f}));
+    GameObject& area = staticBox("area", {0.0f, 1.5f}, {2.0f, 3.0f}); // a trigger it stays inside
+    area.getComponent<Collider>()->setTrigger(true);
+    area.setLayer(layers::kIgnoreRaycast); // out of the rays below
+    listen(area);
     GameObject& chain = object("chain", {0.0f, 1.0f});
     auto& capsule = chain.addComponent<CapsuleCollider2D>();
     capsule.setSize({0.5f, 1.0f});
@@ -85,9 +89,16 @@ TEST_F(PhysicsTest, CapsuleResizedAtRunTimeChangesShape) {
     EXPECT_NEAR(capsule.size().y, 3.0f, 0.02f);
     EXPECT_NEAR(position2(chain).y, 0.5f * capsule.size().y, 0.02f);
     EXPECT_NEAR(physics().raycast({-5.0f, 1.5f}, {1, 0}).point.x, -0.25f, 1e-3f) << "same width";
-    // Rebuilt a hundred times, it stayed one contact with the ground.
+    // Rebuilt a hundred times, it stayed one contact with the ground, the right way round, and
+    // one overlap with the trigger.
     EXPECT_EQ(only(heard("ground"), "enter").size(), 1u);
     EXPECT_TRUE(only(heard("ground"), "exit").empty());
+    for (const HeardNotice& n : only(heard("ground"), "stay")) {
+        ASSERT_FALSE(n.contacts.empty());
+        EXPECT_EQ(n.contacts[0].normal, glm::vec2(0.0f, -1.0f)) << "from the capsule towards the ground";
+    }
+    EXPECT_EQ(only(heard("area"), "trigger enter").size(), 1u);
+    EXPECT_TRUE(only(heard("area"), "trigger exit").empty());
 
     // Lying down.
     capsule.setDirection(CapsuleCollider2D::Direction::Horizontal);
