@@ -26,7 +26,7 @@ const char* kShape = "<rect width='10' height='10' fill='red'/></svg>";
 TEST(SvgSize, ReadsWhatTheRasteriserUses) {
     const std::string cases[] = {
         "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='80'>",
-        "<?xml version=\"1.0\"?>\n<!-- <svg width='1' height='1'> -->\n<svg width=\"128px\" height=\"32px\">",
+        "<?xml version=\"1.0\"?>\n<!-- a > b: <svg width='1' height='1'> -->\n<svg width=\"128px\" height=\"32px\">",
         "<!DOCTYPE svg>\n<svg\n  height = '20'\n  width='44.5'\n  viewBox='0 0 10 10'>",
         "<svg viewBox='0 0 96 48'>",
         "<svg viewBox='-5,-5, 30.2 12'>",
