@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -23,6 +24,13 @@ namespace engine {
 namespace {
 constexpr int kChannels = 32;
 constexpr int kMaxChannels = 256;
+
+/// SDL's audio subsystem is one for the process: engines that live at the same time (tests,
+/// benchmarks) open and close it one at a time, a failed one's shutdown included.
+std::mutex& subsystemLock() {
+    static std::mutex lock;
+    return lock;
+}
 } // namespace
 
 struct Audio::Impl {
@@ -59,6 +67,7 @@ struct Audio::Impl {
     /// Opens the device and publishes the result; on failure the subsystem is shut down after
     /// that, so nobody waits for it.
     void openDevice() {
+        const std::lock_guard<std::mutex> hold(subsystemLock());
         bool quit = false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             openFailure = SDL_GetError();
@@ -212,6 +221,7 @@ Audio::~Audio() {
     impl_->music.reset();
     impl_->clips.reset();
     if (impl_->device) {
+        const std::lock_guard<std::mutex> hold(subsystemLock());
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

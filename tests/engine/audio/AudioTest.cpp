@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -280,6 +282,36 @@ TEST_P(MixerTest, ALoopingMusicSourceStreamsAsTheMusicTrack) {
     EXPECT_FALSE(theme.isPlaying());
     theme.stop();
     EXPECT_TRUE(audio().music().isPlaying());
+}
+
+TEST(AudioDevices, EnginesWhoseDevicesFailAtOnceTakeTurnsWithTheSoundSystem) {
+    // ALSA with a device that does not exist: each opening fails and shuts the driver down on its
+    // own thread, while the next engine's opening starts; SDL's audio is one for the process.
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> driverBefore = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "emberfrost-test-no-such-device", 1);
+    EngineConfig config;
+    config.display.window = false;
+    std::vector<std::unique_ptr<Engine>> engines;
+    for (int i = 0; i < 4; ++i) {
+        engines.push_back(std::make_unique<Engine>(config));
+        engines.back()->log().setEchoToStderr(false);
+        engines.back()->frame();
+    }
+    for (auto& e : engines) EXPECT_FALSE(e->audio().hasDevice());
+    engines.clear();
+    unsetenv("AUDIODEV");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        Engine after(config);
+        EXPECT_TRUE(after.audio().hasDevice()) << "the sound system is fine afterwards";
+    }
+    if (driverBefore) {
+        setenv("SDL_AUDIODRIVER", driverBefore->c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dummy, MixerTest, ::testing::Values(kDevice), [](const auto&) { return std::string("Device"); });
