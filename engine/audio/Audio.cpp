@@ -93,12 +93,14 @@ struct Audio::Impl {
 #endif
     }
 
-    /// Takes the opener's result once it is there; with `wait`, waits for it.
+    /// Takes the opener's result once it is there; with `wait`, waits for it (starting the opening
+    /// if nothing has yet).
     void settle(bool wait) {
         if (settled) return;
         int state = opening.load(std::memory_order_acquire);
         if (state == kOpening) {
             if (!wait) return;
+            if (!opener.joinable()) startOpening();
             opening.wait(kOpening, std::memory_order_acquire);
             state = opening.load(std::memory_order_acquire);
         }
@@ -209,7 +211,7 @@ Audio::Audio(Engine& engine) : impl_(std::make_unique<Impl>()) {
 }
 
 void Audio::open() {
-    if (!impl_->settled && !impl_->opener.joinable()) impl_->startOpening();
+    if (!impl_->settled && !impl_->opener.joinable() && impl_->opening.load() == Impl::kOpening) impl_->startOpening();
 }
 
 Audio::~Audio() {

@@ -14,9 +14,9 @@ class Music;
 /// there is one; a headless run never does. Without a device every call succeeds silently and
 /// nothing reports as playing (missing clips are still reported).
 ///
-/// The device is opened on a thread of its own while the game starts. Music starts at the next
-/// frame once it is open; anything that must know the device (playing a clip, the queries)
-/// waits for the opening to end.
+/// The device is opened on a thread of its own once the first frame is up. Music starts at the
+/// next frame once it is open; anything that must know the device (playing a clip, the queries)
+/// waits for the opening to end (and starts it if it has not started).
 ///
 /// Two volume settings, kept in the preference store as integers 0..100 ("musicVolume",
 /// "effectsVolume", 100 when unset), scale every sound of their kind. The global pause silences
@@ -71,7 +71,7 @@ public:
     int playingInGroup(std::string_view name) const;
 
     // --- engine-internal ---
-    /// Starts opening the device (not in headless runs); called once the window is up.
+    /// Starts opening the device (not in headless runs); called after the first frame.
     void open();
     /// Once a frame: takes the device once it has opened, and starts the music asked for.
     void update();

@@ -34,8 +34,6 @@ Engine::Engine(EngineConfig config)
     }
     if (config_.headless) config_.display.window = false;
     if (config_.display.window || config_.display.software) graphics_->open(config_.display);
-    // After the window: the sound device opens alongside the first scene and frame.
-    audio_->open();
     // The GUI reads the pointer from Input like everything else; it only needs the wheel, typed
     // text and focus changes from the raw events.
     graphics_->setEventHook([this](const SDL_Event& event) {
@@ -128,6 +126,9 @@ void Engine::frame(float realDelta) {
                           static_cast<double>(SDL_GetPerformanceFrequency());
         log_.info("first frame presented " + std::to_string(std::lround(ms)) + " ms after the engine started");
     }
+    // The sound device opens once the first frame is up, so it never competes with it (the
+    // first scene's music starts when the device is ready).
+    audio_->open();
 
     callHook(FrameHook::EndOfFrame);
     routines_.resumeAtEndOfFrame();
