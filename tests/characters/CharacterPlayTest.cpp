@@ -61,17 +61,10 @@ TEST_F(CharacterPlay, WalkingCoversTheSameGroundAtAnyFrameRate) {
     for (const float fps : {30.0f, 60.0f, 120.0f, 45.0f}) {
         SCOPED_TRACE(fps);
         const float x0 = position("ice").x;
-        key("Right", true);
-        const int n = static_cast<int>(std::lround(2.0f * fps));
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / fps);
-        key("Right", false);
-        frames(1);
+        holdKey("Right", 2.0f, fps);
         // Within one step's walk (0.05): where the press and release fall between steps.
         EXPECT_NEAR(position("ice").x - x0, 2.0f * 3.0f * kWalkPerSecond, 0.06f);
-        key("Left", true); // and back, for the next rate
-        frames(120);
-        key("Left", false);
-        frames(1);
+        holdKey("Left", 2.0f, 60.0f); // and back, for the next rate
     }
 }
 

@@ -49,18 +49,11 @@ TEST_F(TestBodyPlay, WalksTheSameAtAnyFrameRate) {
     for (const float fps : {30.0f, 120.0f}) {
         SCOPED_TRACE(fps);
         const float x0 = position("tester").x;
-        key("Left", true);
-        const int n = static_cast<int>(std::lround(0.5f * fps));
-        for (int i = 0; i < n; ++i) engine.frame(1.0f / fps);
-        key("Left", false);
-        frames(1);
+        holdKey("Left", 0.5f, fps);
         // Half a second at 2 units a second, at 50 steps of one frame at 60, give or take the two
         // steps the press and the release fall between.
         EXPECT_NEAR(x0 - position("tester").x, 2.0f * 0.5f * 50.0f / 60.0f, 0.07f);
-        key("Right", true); // and back
-        frames(30);
-        key("Right", false);
-        frames(1);
+        holdKey("Right", 0.5f, 60.0f); // and back
     }
 }
 
