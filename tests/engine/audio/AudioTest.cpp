@@ -298,8 +298,9 @@ TEST(AudioDevices, EnginesWhoseDevicesFailAtOnceTakeTurnsWithTheSoundSystem) {
         engines.push_back(std::make_unique<Engine>(config));
         engines.back()->log().setEchoToStderr(false);
         engines.back()->frame();
+        // Known as failed, the driver still shutting down while the next engine opens its own.
+        EXPECT_FALSE(engines.back()->audio().hasDevice());
     }
-    for (auto& e : engines) EXPECT_FALSE(e->audio().hasDevice());
     engines.clear();
     unsetenv("AUDIODEV");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
