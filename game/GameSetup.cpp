@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "characters/ButtonFade.h"
 #include "characters/CharacterPrefabs.h"
 #include "characters/FireController.h"
 #include "characters/IceController.h"
@@ -8,6 +9,7 @@
 #include "characters/touchButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/headless/Script.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
 #include "game/LevelChecks.h"
@@ -17,9 +19,14 @@
 #include "level/KCtext.h"
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
+#include "level/PauseSound.h"
+#include "level/PlayOnShow.h"
+#include "level/VictoryStats.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
 #include "mechanisms/LiftPrefabs.h"
+#include "platform/PlatformSetup.h"
+#include "services/ads/AdsSetup.h"
 
 namespace game {
 
@@ -37,6 +44,10 @@ void registerComponents() {
     engine::ComponentTypes::add<OpenDoor>("OpenDoor");
     engine::ComponentTypes::add<openDoorIce>("openDoorIce");
     engine::ComponentTypes::add<Decoration>("Decoration");
+    engine::ComponentTypes::add<ButtonFade>("ButtonFade");
+    engine::ComponentTypes::add<VictoryStats>("VictoryStats");
+    engine::ComponentTypes::add<PauseSound>("PauseSound");
+    engine::ComponentTypes::add<PlayOnShow>("PlayOnShow");
 }
 
 /// The class-wide state, as the headless dump reports it.
@@ -69,6 +80,11 @@ void exposeState(engine::Engine& engine) {
         const InputManager* level = InputManager::IM.get();
         return level && level->deaths() > 0;
     });
+    // The game-over popup shows (after any interstitial before it).
+    state.defineCondition("game_over", [] {
+        const InputManager* level = InputManager::IM.get();
+        return level && level->gameOverShowing();
+    });
 }
 
 } // namespace
@@ -81,8 +97,14 @@ void install(engine::Engine& engine) {
     registerLevelChecks();
     installBeamMechanisms(engine);
     installLifts(engine);
+    platform::installPlatform(engine);
+    installAds(engine);
     exposeState(engine);
     engine::installSceneFiles(engine);
+}
+
+bool applyScript(engine::Engine& engine, const engine::Script& script, std::string& error) {
+    return !script.ads || applyHeadlessAds(engine, *script.ads, error);
 }
 
 std::string firstScene(engine::Engine& engine) {

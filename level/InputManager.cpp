@@ -2,6 +2,7 @@
 
 #include "characters/FireController.h"
 #include "characters/IceController.h"
+#include "characters/PlayKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
@@ -13,12 +14,15 @@
 #include "level/ExitDoor.h"
 #include "level/Progress.h"
 #include "mechanisms/Motion.h"
+#include "services/ads/AdmobHandler.h"
 
 namespace game {
 
 namespace {
 constexpr float kToTheDoor = 3000.0f; // reaches the door at once in any level
 constexpr const char* kMenuScene = "lv0";
+constexpr const char* kWinAd = "win_game";
+constexpr int kLastIndexWithWinAd = 22; // going on to it still shows the "win_game" interstitial
 
 template <class T>
 engine::Ref<engine::GameObject> firstWith(engine::Scene& scene) {
@@ -53,12 +57,16 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("ImaRed", &InputManager::ImaRed)
         .field("ImaBlue", &InputManager::ImaBlue)
         .field("isCalWin", &InputManager::isCalWin)
+        .field("isLoadGo", &InputManager::isLoadGo)
         .field("levelindex", &InputManager::levelindex)
+        .field("audioSwap", &InputManager::audioSwap)
         .action("btnPause", &InputManager::btnPause)
         .action("btnResume", &InputManager::btnResume)
         .action("btnReplay", &InputManager::btnReplay)
         .action("btnHome", &InputManager::btnHome)
-        .action("btnNext", &InputManager::btnNext);
+        .action("btnNext", &InputManager::btnNext)
+        .action("yesHoiSinh", &InputManager::yesHoiSinh)
+        .action("noHoiSinh", &InputManager::noHoiSinh);
 }
 
 void InputManager::awake() { IM = engine::refTo(this); }
@@ -74,6 +82,7 @@ void InputManager::linkLevel() {
     engine::linkByName(audioWin, e, "sfxWin");
     engine::linkByName(audioClick, e, "sfxClick");
     engine::linkByName(audioBG, e, "music");
+    engine::linkByName(audioSwap, e, "sfxSwap");
     if (!doorF) doorF = firstWith<OpenDoor>(scene());
     if (!doorI) doorI = firstWith<openDoorIce>(scene());
     if (engine::GameObject* f = Pfire.get(); f && !animF) animF = engine::refTo(f->getComponent<engine::Animator>());
@@ -93,6 +102,8 @@ void InputManager::start() {
     isCalWin = false;
     swap = true;
     levelindex = engine().scenes().activeBuildIndex();
+    startedAt_ = engine().time().time();
+    startAds();
     linkLevel();
     // The level's music is a map-wide value of the scene file.
     if (engine::SoundSource* music = audioBG.get()) {
@@ -107,18 +118,21 @@ bool InputManager::showing(const engine::Ref<engine::GameObject>& popup) const {
     return p && p->activeSelf();
 }
 
-void InputManager::swapStep(ButtonState state, bool& latch, bool& fireFlag) {
-    if (state == ButtonState::Held && latch) {
+bool InputManager::swapStep(ButtonState state, bool keyHeld, bool& latch, bool& fireFlag) {
+    bool toggled = false;
+    if ((state == ButtonState::Held || keyHeld) && latch) {
         fireFlag = !fireFlag;
         latch = false;
+        toggled = true;
     }
-    if (state == ButtonState::None) latch = true;
+    if (state == ButtonState::None && !keyHeld) latch = true;
+    return toggled;
 }
 
 void InputManager::update() {
     if (ImaBlue) ImaBlue->setActive(!fire);
     if (ImaRed) ImaRed->setActive(fire);
-    swapStep(stateOf(btnSwap), swap, fire);
+    if (swapStep(stateOf(btnSwap), PlayKeys::swap(engine().input()), swap, fire) && audioSwap) audioSwap->play();
 
     // Escape is the device's back key.
     if (engine().input().getKey("Escape") && !showing(popGO) && !showing(popVic)) {
@@ -136,6 +150,7 @@ void InputManager::processWin() {
         engine().prefs().flush();
     }
     isCalWin = true;
+    wonAt_ = engine().time().time();
     FireController::canMove = false;
     FireController::canJump = false;
     IceController::canJump = false;
@@ -155,6 +170,10 @@ engine::Routine InputManager::victory() {
     }
     if (animF) animF->setBool("isVic", true);
     if (animI) animI->setBool("isVic", true);
+}
+
+float InputManager::playTime() const {
+    return (wonAt_ >= 0.0f ? wonAt_ : engine().time().time()) - startedAt_;
 }
 
 void InputManager::click() {
@@ -188,24 +207,17 @@ void InputManager::btnReplay() {
 
 void InputManager::btnHome() {
     click();
+    if (AdmobHandler* ads = AdmobHandler::instance.get()) ads->ShowInterstitial();
     engine().scenes().loadScene(std::string(kMenuScene));
     engine().time().setTimeScale(1.0f);
 }
 
 void InputManager::btnNext() {
     click();
-    engine().scenes().loadScene(engine().scenes().activeBuildIndex() + 1);
+    const int next = engine().scenes().activeBuildIndex() + 1;
+    if (next <= kLastIndexWithWinAd && fullads) fullads->loadAndShowAds(kWinAd);
+    engine().scenes().loadScene(next);
     engine().time().setTimeScale(1.0f);
-}
-
-void InputManager::die() {
-    ++deaths_;
-    engine().log().info("a character's death has played out");
-    // No rewarded video can be loaded yet, so the revive prompt never shows: game over.
-    const bool loaded = false;
-    if (showing(popHS) || showing(popGO)) return;
-    if (popHS) popHS->setActive(loaded);
-    if (popGO) popGO->setActive(!loaded);
 }
 
 } // namespace game

@@ -25,6 +25,7 @@ Engine::Engine(EngineConfig config)
       ui_(std::make_unique<UiSystem>(*this)),
       gui_(std::make_unique<Gui>(*this)),
       scenes_(*this) {
+    MainThreadQueue::game().adoptCallingThread();
     if (!config_.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(config_.dataDir, ec);
@@ -98,6 +99,7 @@ void Engine::frame(float realDelta) {
     graphics_->pollEvents();
     log_.deliverQueued();
     if (inputFeeder_) inputFeeder_(input_);
+    MainThreadQueue::game().drain([this](const std::string& what) { log_.error("a queued callback failed: " + what); });
     scenes_.completePendingAtFrameStart();
     ui_->dispatch(input_);
     runStarts();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Routines.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StateRegistry.h"
@@ -53,6 +54,8 @@ public:
     Audio& audio() { return *audio_; }
     UiSystem& ui() { return *ui_; }
     Gui& gui() { return *gui_; }
+    /// Work posted from other threads; the engine runs it once a frame (see MainThreadQueue).
+    MainThreadQueue& mainThread() { return MainThreadQueue::game(); }
 
     /// An asset path: `relative` under the asset folder.
     std::filesystem::path assetPath(std::string_view relative) const { return config_.assetDir / relative; }

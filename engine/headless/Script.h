@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -22,6 +22,9 @@ struct Script {
     std::optional<long> frames;
     std::optional<std::string> stopWhen; ///< a named condition ("win", "lose")
     std::vector<ScriptEvent> events;     ///< sorted by frame, stable
+    /// How the game's ad network stand-in answers in this run (an object the game reads; see
+    /// docs/headless.md).
+    std::optional<nlohmann::json> ads;
 };
 
 /// Parses a script. On failure returns nothing and says why in `error`.

@@ -30,17 +30,19 @@ public:
 
     /// Keys by SDL key name ("Left", "Right", "Up", "Space", "Escape", "A", ...).
     /// Escape doubles as the device's back key. An unknown name reads false.
+    /// A key that went down and up between two frames reads held (and went down) in the frame
+    /// that follows, and went up in the frame after that: a quick tap is never lost.
     bool getKey(std::string_view name) const;
     bool getKeyDown(std::string_view name) const;
     bool getKeyUp(std::string_view name) const;
 
     /// The primary pointer: the left mouse button, or the first finger on the screen.
-    bool pointerWentDown() const { return pointerWentDown_; }
-    bool pointerHeld() const { return primaryId_.has_value(); }
-    bool pointerWentUp() const { return pointerWentUp_; }
+    bool pointerWentDown() const { return !suspended_ && pointerWentDown_; }
+    bool pointerHeld() const { return !suspended_ && primaryId_.has_value(); }
+    bool pointerWentUp() const { return !suspended_ && pointerWentUp_; }
     glm::vec2 pointerPosition() const { return pointerPosition_; }
 
-    const std::vector<Touch>& touches() const { return touches_; }
+    const std::vector<Touch>& touches() const { return suspended_ ? kNoTouches : touches_; }
     /// Every pointer event of this frame, in arrival order; the interface system consumes them.
     const std::vector<PointerEvent>& pointerEvents() const { return events_; }
     /// Text typed this frame (UTF-8) while a text field has focus; each backspace reads as '\b'.
@@ -61,6 +63,13 @@ public:
     /// Lifts every finger and button (focus lost).
     void releaseAll();
 
+    /// While suspended (a full-screen overlay such as an ad covers the game), keys, the primary
+    /// pointer and the touches read as nothing. Pointer events still reach the interface, whose
+    /// top-most canvas takes them, and every event is still recorded, so a key held through the
+    /// overlay reads as held again once it has gone.
+    void setSuspended(bool suspended) { suspended_ = suspended; }
+    bool suspended() const { return suspended_; }
+
     /// SDL key code for a key name, or 0.
     static int keycodeFromName(std::string_view name);
 
@@ -71,9 +80,12 @@ private:
         bool has_value() const { return set; }
     };
 
+    static inline const std::vector<Touch> kNoTouches{};
+
     std::unordered_set<int> held_;
     std::unordered_set<int> wentDown_;
     std::unordered_set<int> wentUp_;
+    std::unordered_set<int> releaseNextFrame_; ///< tapped keys, still held for the frame
     std::vector<Touch> touches_;
     std::vector<PointerEvent> events_;
     std::string text_;
@@ -82,6 +94,7 @@ private:
     glm::vec2 pointerPosition_{0.0f};
     bool pointerWentDown_ = false;
     bool pointerWentUp_ = false;
+    bool suspended_ = false;
 };
 
 } // namespace engine

@@ -24,9 +24,26 @@ std::string utcNow() {
     return text;
 }
 
+/// Every log alive, oldest first; the newest is current().
+std::mutex gLiveMutex;
+std::vector<Log*> gLive;
+
 } // namespace
 
-Log::Log() : owner_(std::this_thread::get_id()) {}
+Log::Log() : owner_(std::this_thread::get_id()) {
+    std::lock_guard lock(gLiveMutex);
+    gLive.push_back(this);
+}
+
+Log::~Log() {
+    std::lock_guard lock(gLiveMutex);
+    std::erase(gLive, this);
+}
+
+Log* Log::current() {
+    std::lock_guard lock(gLiveMutex);
+    return gLive.empty() ? nullptr : gLive.back();
+}
 
 void Log::write(LogType type, std::string_view message) {
     const bool onOwnThread = std::this_thread::get_id() == owner_;

@@ -40,6 +40,11 @@ public:
     Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
+    ~Log();
+
+    /// The newest log still alive, or null: for code that runs with no engine at hand (service
+    /// clients reached through class-wide facades, bridges to outside components). Game thread.
+    static Log* current();
 
     void info(std::string_view message) { write(LogType::Info, message); }
     void error(std::string_view message) { write(LogType::Error, message); }

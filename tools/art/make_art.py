@@ -24,8 +24,12 @@ import beams  # noqa: E402
 import lifts  # noqa: E402
 import title  # noqa: E402
 import icon  # noqa: E402
+import effects  # noqa: E402
+import hints  # noqa: E402
+import houseads  # noqa: E402
 
-MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title]
+MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title,
+           houseads, effects, hints]
 
 
 def tables():

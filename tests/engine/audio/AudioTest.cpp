@@ -60,7 +60,7 @@ protected:
         if (const char* before = std::getenv("SDL_AUDIODRIVER")) driverBefore_ = before;
         setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
 
-        // A folder of its own: other test runs on the machine may run the same case at once.
+        // A folder of its own: test runs of other checkouts share this machine's temporary folder.
         dir_ = folder_.path();
         std::filesystem::create_directories(dir_ / "sounds");
         writeTone(dir_ / "sounds" / "tone.wav", 2.0);

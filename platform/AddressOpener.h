@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+/// Opens addresses (store pages, web pages) with the operating system, as a phone does.
+class AddressOpener {
+public:
+    virtual ~AddressOpener() = default;
+    virtual void open(const std::string& address) = 0;
+};
+
+/// The address the desktop opens for `address`: a store page ("market://details?id=<app id>") as
+/// the store's web page (`storeWebPage` followed by the id), a web address (http or https) as it
+/// is. Absent for anything else, for a store page whose id is not an application id, and for text
+/// with blanks or control characters.
+std::optional<std::string> desktopAddressFor(std::string_view address, std::string_view storeWebPage);
+
+/// The desktop's opener: the system's browser, for what desktopAddressFor allows; anything else
+/// is refused with a line in the log.
+class DesktopAddressOpener final : public AddressOpener {
+public:
+    explicit DesktopAddressOpener(std::optional<std::string> storeWebPage) : store_(std::move(storeWebPage)) {}
+    void open(const std::string& address) override;
+
+private:
+    std::optional<std::string> store_;
+};
+
+/// Tests and headless runs: opens nothing, logs "open address: <address>" and keeps the addresses.
+class RecordingAddressOpener final : public AddressOpener {
+public:
+    void open(const std::string& address) override;
+    const std::vector<std::string>& opened() const { return opened_; }
+
+private:
+    std::vector<std::string> opened_;
+};
+
+} // namespace platform

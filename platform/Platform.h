@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/GameConfig.h"
+
+namespace platform {
+
+class Activity;
+class AddressOpener;
+class AdNetwork;
+
+/// The outside components of the running application and the game's configuration. There is one
+/// set per application, as there is one ad network client and one activity on a phone: start-up
+/// installs it (installPlatform). Until then, and in tests that install nothing, it holds safe
+/// stand-ins: an ad network on which nothing fills, no application id, addresses only logged.
+struct Platform {
+    std::shared_ptr<AdNetwork> ads;
+    std::shared_ptr<Activity> activity;
+    std::shared_ptr<AddressOpener> addresses;
+    GameConfig config;
+};
+
+/// The application's platform. Game thread only.
+Platform& current();
+
+/// Puts the stand-ins back (tests that installed their own).
+void resetToStandIns();
+
+} // namespace platform
