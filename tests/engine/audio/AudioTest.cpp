@@ -285,8 +285,9 @@ TEST_P(MixerTest, ALoopingMusicSourceStreamsAsTheMusicTrack) {
 }
 
 TEST(AudioDevices, EnginesWhoseDevicesFailAtOnceTakeTurnsWithTheSoundSystem) {
-    // ALSA with a device that does not exist: each opening fails and shuts the driver down on its
-    // own thread, while the next engine's opening starts; SDL's audio is one for the process.
+    // ALSA with a device that does not exist: every engine's opener starts at once, fails and shuts
+    // the driver down on its own thread; SDL's audio is one for the process, so they must take turns
+    // (without, a run hangs or crashes now and then).
     const char* before = std::getenv("SDL_AUDIODRIVER");
     const std::optional<std::string> driverBefore = before ? std::optional<std::string>(before) : std::nullopt;
     setenv("SDL_AUDIODRIVER", "alsa", 1);
@@ -294,13 +295,12 @@ TEST(AudioDevices, EnginesWhoseDevicesFailAtOnceTakeTurnsWithTheSoundSystem) {
     EngineConfig config;
     config.display.window = false;
     std::vector<std::unique_ptr<Engine>> engines;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         engines.push_back(std::make_unique<Engine>(config));
         engines.back()->log().setEchoToStderr(false);
-        engines.back()->frame();
-        // Known as failed, the driver still shutting down while the next engine opens its own.
-        EXPECT_FALSE(engines.back()->audio().hasDevice());
     }
+    for (auto& e : engines) e->audio().open(); // all at once, as engines' first frames could
+    for (auto& e : engines) EXPECT_FALSE(e->audio().hasDevice());
     engines.clear();
     unsetenv("AUDIODEV");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
