@@ -1,7 +1,8 @@
 #include "engine/render/RasterCache.h"
 
 #include <algorithm>
-#include <chrono>
+#include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/log/Log.h"
@@ -38,6 +41,23 @@ std::string versionFolder() {
     const SDL_version* v = IMG_Linked_Version();
     return "art-" + std::to_string(kFormat) + "-img" + std::to_string(v->major) + "." + std::to_string(v->minor) + "." +
            std::to_string(v->patch);
+}
+
+struct Descriptor {
+    int fd;
+    ~Descriptor() { ::close(fd); }
+};
+
+bool readWhole(int fd, void* into, std::size_t bytes) {
+    auto* at = static_cast<char*>(into);
+    while (bytes > 0) {
+        const ssize_t got = ::read(fd, at, bytes);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        at += got;
+        bytes -= static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 struct FileCloser {
@@ -81,38 +101,40 @@ std::filesystem::path RasterCache::fileOf(const Key& key) const {
 SDL_Surface* RasterCache::load(const Key& key, bool& opaque) {
     if (!enabled()) return nullptr;
     const std::filesystem::path file = fileOf(key);
-    File in(std::fopen(file.c_str(), "rb"));
-    if (!in) return nullptr;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    const Descriptor hold{fd};
+    struct stat about {};
     Header h{};
-    if (std::fread(&h, sizeof h, 1, in.get()) != 1 || std::memcmp(h.magic, kMagic, 4) != 0 || h.format != kFormat ||
-        h.recipe != static_cast<std::uint32_t>(key.recipe) || h.content != key.content || h.width == 0 ||
-        h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) {
+    if (::fstat(fd, &about) != 0 || !readWhole(fd, &h, sizeof h) || std::memcmp(h.magic, kMagic, 4) != 0 ||
+        h.format != kFormat || h.recipe != static_cast<std::uint32_t>(key.recipe) || h.content != key.content ||
+        h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) {
         return nullptr;
     }
     const int width = static_cast<int>(h.width);
     const int height = static_cast<int>(h.height);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    bool ok = true;
-    if (static_cast<std::size_t>(s->pitch) == rowBytes) {
-        ok = std::fread(s->pixels, rowBytes, static_cast<std::size_t>(height), in.get()) == static_cast<std::size_t>(height);
-    } else {
-        for (int y = 0; ok && y < height; ++y) {
-            ok = std::fread(static_cast<Uint8*>(s->pixels) + y * s->pitch, rowBytes, 1, in.get()) == 1;
-        }
+    const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(height);
+    // Exactly as long as its header says: a longer or shorter file is not one we wrote.
+    if (static_cast<std::uintmax_t>(about.st_size) != sizeof h + pixelBytes) return nullptr;
+    // Every byte comes from the file, so the pixels skip the zero fill SDL gives a new surface;
+    // without SDL_PREALLOC, SDL_FreeSurface frees them.
+    void* pixels = SDL_malloc(pixelBytes);
+    SDL_Surface* s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, static_cast<int>(rowBytes),
+                                                                 SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
     }
-    // Exactly as long as its header says: a longer file is not one we wrote.
-    if (!ok || std::fgetc(in.get()) != EOF) {
+    s->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+    if (!readWhole(fd, pixels, pixelBytes)) {
         SDL_FreeSurface(s);
         return nullptr;
     }
     opaque = (h.flags & kOpaqueFlag) != 0;
     // Touched now and then, so the trim can tell what is still in use.
-    std::error_code ec;
-    const auto written = std::filesystem::last_write_time(file, ec);
-    const auto now = std::filesystem::file_time_type::clock::now();
-    if (!ec && now - written > std::chrono::hours(24)) std::filesystem::last_write_time(file, now, ec);
+    if (std::time(nullptr) - about.st_mtime > 24 * 60 * 60) ::futimens(fd, nullptr);
     return s;
 }
 

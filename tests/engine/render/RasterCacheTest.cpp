@@ -131,6 +131,27 @@ TEST_F(RasterCacheTest, ARunThatAddedEntriesRemovesTheLeastRecentlyUsedPastItsLi
     }
 }
 
+TEST_F(RasterCacheTest, AnEntryLoadedLongAfterItWasWrittenCountsAsRecentlyUsed) {
+    const std::uintmax_t entry = 32 + 16 * 16 * 4;
+    const auto now = fs::file_time_type::clock::now();
+    auto key = [](int i) { return RasterCache::Key{static_cast<std::uint64_t>(i), 16, 16, 'e'}; };
+    {
+        RasterCache cache(dir, log, 4 * entry);
+        for (int i = 0; i < 4; ++i) {
+            cache.store(key(i), *pattern(16, 16), true);
+            fs::last_write_time(cache.fileOf(key(i)), now - std::chrono::hours(50 - i)); // 0 is the oldest
+        }
+    }
+    {
+        RasterCache cache(dir, log, 4 * entry);
+        bool opaque = false;
+        ASSERT_NE(Surface(cache.load(key(0), opaque)), nullptr);
+        cache.store(key(4), *pattern(16, 16), true); // one past the limit: this run trims
+    }
+    RasterCache cache(dir, log, 4 * entry);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(fs::exists(cache.fileOf(key(i))), i == 0 || i >= 3) << "entry " << i;
+}
+
 TEST_F(RasterCacheTest, TexturesComeFromTheDiskOnceRasterised) {
     auto e = testing_support::makeEngine();
     ImageSources sources{e->log(), [](const std::string& key) { return fs::path(key); }};
