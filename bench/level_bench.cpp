@@ -158,10 +158,13 @@ void BM_LevelLoad(benchmark::State& state, Load kind) {
     // Fills the disk cache as an earlier run of the game would have.
     for (const engine::SceneEntry& level : levels) loadAndDraw(*gameEngine(config), level);
 
+    // Engines that live at once each have a data folder of their own: one game per folder.
+    std::vector<std::unique_ptr<bench::TempFolder>> warmData;
     std::vector<std::unique_ptr<engine::Engine>> warm;
     if (kind == Load::Warm) {
         for (const engine::SceneEntry& level : levels) {
-            warm.push_back(gameEngine(config));
+            warmData.push_back(std::make_unique<bench::TempFolder>("emberfrost-bench-warm-data-" + level.name));
+            warm.push_back(gameEngine(bench::softwareConfig(false, warmData.back()->path(), cache.path())));
             loadAndDraw(*warm.back(), level);
         }
     }
