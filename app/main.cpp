@@ -185,6 +185,8 @@ int main(int argc, char** argv) {
     config.headless = options.headless;
     config.assetDir = options.assetDir;
     config.dataDir = options.dataDir.empty() ? engine::defaultDataFolder() : std::filesystem::path(options.dataDir);
+    // Scripted runs keep nothing outside their data folder.
+    if (!options.headless) config.cacheDir = engine::defaultCacheFolder();
     config.display.window = !options.headless;
     config.display.software = options.headless && !options.screenshotFile.empty();
     config.display.fullscreen = options.fullscreen;

@@ -109,16 +109,4 @@ void registerBusyScene(engine::Engine& e) {
     });
 }
 
-void registerSimpleScene(engine::Engine& e) {
-    addArt(e);
-    e.scenes().registerScene("bench-simple", [](engine::Scene& scene, const engine::SceneEntry&, std::string&) {
-        camera(scene);
-        groundAndSprites(scene, 4);
-        engine::Transform& root = engine::createCanvas(scene, "Canvas").transform();
-        engine::createButton(scene, "Play", root, engine::anchoredAt({0.5f, 0.5f}, {200, 64}), {0, 0},
-                             "bench/button.svg", "Play");
-        return true;
-    });
-}
-
 } // namespace bench

@@ -9,7 +9,5 @@ namespace bench {
 /// Registers "bench-busy": 40 sprites that move every frame under a canvas of 60 widgets
 /// (buttons, images, labels, sliders, text fields and a list in a scroll view).
 void registerBusyScene(engine::Engine& engine);
-/// Registers "bench-simple": a camera, a few sprites and a button with a label.
-void registerSimpleScene(engine::Engine& engine);
 
 } // namespace bench

@@ -1,8 +1,6 @@
-// The benchmarks' entry point. With --first-frame=engine, --first-frame=menu or --first-frame=bare
-// it instead opens a window, presents a first frame and exits at once, for bench/startup.sh to time
-// from outside: "engine" shows a simple scene through the engine, "menu" starts the game as a
-// player does and stops at the main menu's first interactive frame (splash included), "bare" only
-// clears a bare SDL window.
+// The benchmarks' entry point. With --first-frame=bare it instead opens a bare SDL window, clears
+// and presents it once, prints "first frame presented" and keeps the window up until it is
+// killed: the anchor that the start-up and memory benchmarks measure the game against.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +10,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchScenes.h"
-#include "engine/core/Engine.h"
-#include "engine/headless/Runner.h"
-#include "game/GameSetup.h"
-#include "level/SceneFlow.h"
-
 namespace {
 
 int bareFirstFrame() {
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -31,35 +24,18 @@ int bareFirstFrame() {
     SDL_SetRenderDrawColor(r, 28, 36, 51, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
-    return 0;
-}
-
-int engineFirstFrame() {
-    engine::EngineConfig config;
-    config.assetDir = EMBERFROST_ASSET_DIR;
-    engine::Engine e(config);
-    if (!e.graphics().isOpen()) return 1;
-    bench::registerSimpleScene(e);
-    if (!e.scenes().loadNow(*e.scenes().findEntry("bench-simple"))) return 1;
-    e.frame();
-    return 0;
-}
-
-int menuFirstFrame() {
-    engine::EngineConfig config;
-    config.assetDir = EMBERFROST_ASSET_DIR;
-    engine::Engine e(config);
-    if (!e.graphics().isOpen()) return 1;
-    game::install(e);
-    if (!engine::loadSceneByIndexOrName(e, game::firstScene(e))) return 1;
-    // Through the splash until the menu has replaced it; its next frame is the first it answers in.
-    constexpr int kFrameLimit = 600;
-    int frames = 0;
-    while (e.scenes().activeName() != game::kMenuScene) {
-        if (++frames > kFrameLimit) return 1;
-        e.frame();
+    const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    std::printf("first frame presented %.1f ms after main\n", ms);
+    std::fflush(stdout);
+    // Up until killed, as a window that is shown; never longer than a minute.
+    for (int i = 0; i < 600; ++i) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) return 0;
+        }
+        SDL_Delay(100);
     }
-    e.frame();
     return 0;
 }
 
@@ -67,19 +43,8 @@ int menuFirstFrame() {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg.starts_with("--first-frame=")) {
-            const Uint64 start = SDL_GetPerformanceCounter();
-            const int rc = arg == "--first-frame=bare"   ? bareFirstFrame()
-                           : arg == "--first-frame=menu" ? menuFirstFrame()
-                                                         : engineFirstFrame();
-            const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                              static_cast<double>(SDL_GetPerformanceFrequency());
-            std::printf("first frame presented %.1f ms after main\n", ms);
-            std::fflush(stdout);
-            // Straight out: tearing down is not part of start-up.
-            std::_Exit(rc);
-        }
+        // Straight out afterwards: tearing down is not part of start-up.
+        if (std::string_view(argv[i]) == "--first-frame=bare") std::_Exit(bareFirstFrame());
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

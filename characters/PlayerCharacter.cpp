@@ -110,8 +110,8 @@ void PlayerCharacter::fixedUpdate() {
         if (walkRefused(m, wall->transform().position().x, transform().position().x)) return;
     }
     const glm::vec3 velocity = walkVelocity(m, ground, MoveDirection, playerSpeed);
-    // Smoothed frame time, not the step length: walking keeps pace with the rendered frames.
-    transform().setPosition(transform().position() + velocity * engine().time().smoothDeltaTime());
+    // One frame at 60 per step, not the frame time: the same pace at any frame rate.
+    transform().setPosition(transform().position() + velocity * engine::Time::kMoveTimePerStep);
     ObjCan.reset();
 }
 

@@ -33,7 +33,7 @@ void moveTestObj::fixedUpdate() {
         if (walkRefused(m, wall->transform().position().x, transform().position().x)) return;
     }
     const glm::vec3 velocity = walkVelocity(m, isGround, directionMove, kSpeed);
-    transform().setPosition(transform().position() + velocity * engine().time().smoothDeltaTime());
+    transform().setPosition(transform().position() + velocity * engine::Time::kMoveTimePerStep);
     ObjCan.reset();
 }
 

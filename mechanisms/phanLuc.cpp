@@ -6,7 +6,7 @@
 
 namespace game {
 
-float phanLuc::liftTime() { return engine().time().smoothDeltaTime(); }
+float phanLuc::liftTime() { return engine::Time::kMoveTimePerStep; }
 
 void phanLuc::lift(engine::Collider& other) {
     engine::Transform& t = other.transform();

@@ -16,8 +16,8 @@ public:
 
 private:
     void lift(engine::Collider& other);
-    /// The time one lift covers: the smoothed frame time, not the step length, so the lift keeps
-    /// pace with the rendered frames as walking does.
+    /// The time one lift covers: one frame at 60, as walking, so the lift is the same at any
+    /// frame rate (and as first tuned at 60).
     float liftTime();
 };
 

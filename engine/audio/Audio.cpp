@@ -1,7 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -21,6 +24,13 @@ namespace engine {
 namespace {
 constexpr int kChannels = 32;
 constexpr int kMaxChannels = 256;
+
+/// SDL's audio subsystem is one for the process: engines that live at the same time (tests,
+/// benchmarks) open and close it one at a time, a failed one's shutdown included.
+std::mutex& subsystemLock() {
+    static std::mutex lock;
+    return lock;
+}
 } // namespace
 
 struct Audio::Impl {
@@ -30,6 +40,7 @@ struct Audio::Impl {
         float volume = 1.0f;
         int group = -1;
     };
+    enum Opening : int { kOpening, kOpen, kFailed };
 
     Engine* engine = nullptr;
     bool device = false;
@@ -40,10 +51,66 @@ struct Audio::Impl {
     std::uint64_t nextSerial = 1;
     bool channelsFullLogged = false;
 
+    // The device opens on a thread of its own, so the first frame never waits for the sound
+    // system (nor, without a sound card, for a failed driver to shut down).
+    std::thread opener;
+    std::atomic<int> opening{kOpening};
+    std::string openFailure; ///< written by the opener before it publishes kFailed
+    std::string oggFailure;
+    bool settled = false;
+
     bool groupsLoaded = false;
     std::vector<SoundGroup> groups;
     std::vector<std::size_t> nextClip;
     std::set<std::string, std::less<>> unknownGroups;
+
+    /// Opens the device and publishes the result; on failure the subsystem is shut down after
+    /// that, so nobody waits for it.
+    void openDevice() {
+        const std::lock_guard<std::mutex> hold(subsystemLock());
+        bool quit = false;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            openFailure = SDL_GetError();
+        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            openFailure = Mix_GetError();
+            quit = true;
+        } else if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+            oggFailure = Mix_GetError();
+        }
+        opening.store(openFailure.empty() ? kOpen : kFailed, std::memory_order_release);
+        opening.notify_all();
+        // A failed driver can take a tenth of a second to stop.
+        if (quit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void startOpening() {
+#ifdef __EMSCRIPTEN__
+        openDevice(); // one thread in the browser, and opening there does not block
+#else
+        // Time is started here, on this thread, before the opener can touch SDL.
+        SDL_GetTicks64();
+        opener = std::thread([this] { openDevice(); });
+#endif
+    }
+
+    /// Takes the opener's result once it is there; with `wait`, waits for it (starting the opening
+    /// if nothing has yet).
+    void settle(bool wait) {
+        if (settled) return;
+        int state = opening.load(std::memory_order_acquire);
+        if (state == kOpening) {
+            if (!wait) return;
+            if (!opener.joinable()) startOpening();
+            opening.wait(kOpening, std::memory_order_acquire);
+            state = opening.load(std::memory_order_acquire);
+        }
+        settled = true;
+        device = state == kOpen;
+        if (state == kFailed) engine->log().info("no sound device: " + openFailure);
+        if (!oggFailure.empty()) engine->log().error("no OGG decoder: " + oggFailure);
+        if (device) channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
+        clips = std::make_unique<ClipCache>(engine->log(), engine->config().assetDir, device);
+    }
 
     int percent(const char* key) const { return std::clamp(engine->prefs().getInt(key, 100), 0, 100); }
     float busFactor(Bus bus) const {
@@ -133,33 +200,44 @@ struct Audio::Impl {
 
 Audio::Audio(Engine& engine) : impl_(std::make_unique<Impl>()) {
     impl_->engine = &engine;
-    if (engine.config().headless) {
-        // Headless runs go faster than real time and must not depend on a sound card: no device.
-    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine.log().info(std::string("no sound device: ") + SDL_GetError());
-    } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        engine.log().info(std::string("no sound device: ") + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    } else {
-        impl_->device = true;
-        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) engine.log().error(std::string("no OGG decoder: ") + Mix_GetError());
-        impl_->channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
-    }
-    impl_->clips = std::make_unique<ClipCache>(engine.log(), engine.config().assetDir, impl_->device);
     impl_->music = std::make_unique<Music>(engine, *this);
+    // Headless runs go faster than real time and must not depend on a sound card: no device.
+    if (engine.config().headless) {
+        impl_->settled = true;
+        impl_->clips = std::make_unique<ClipCache>(engine.log(), engine.config().assetDir, false);
+    }
+}
+
+void Audio::open() {
+    if (!impl_->settled && !impl_->opener.joinable() && impl_->opening.load() == Impl::kOpening) impl_->startOpening();
 }
 
 Audio::~Audio() {
+    if (impl_->opener.joinable()) {
+        impl_->settle(true);
+        impl_->opener.join();
+    }
     if (impl_->device) Mix_HaltChannel(-1);
     impl_->music.reset();
     impl_->clips.reset();
     if (impl_->device) {
+        const std::lock_guard<std::mutex> hold(subsystemLock());
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
-bool Audio::hasDevice() const { return impl_->device; }
+void Audio::update() {
+    impl_->settle(false);
+    impl_->music->update();
+}
+
+bool Audio::opening() const { return !impl_->settled; }
+
+bool Audio::hasDevice() const {
+    impl_->settle(true);
+    return impl_->device;
+}
 
 void Audio::setPaused(bool paused) {
     if (paused == impl_->paused) return;
@@ -193,6 +271,7 @@ void Audio::setEffectsVolume(int percent) {
 Music& Audio::music() { return *impl_->music; }
 
 void Audio::playGroup(std::string_view name, float volumeFactor) {
+    impl_->settle(true);
     const int g = impl_->findGroup(name);
     if (g < 0) return;
     const SoundGroup& group = impl_->groups[static_cast<std::size_t>(g)];
@@ -221,6 +300,7 @@ int Audio::playingInGroup(std::string_view name) const {
 }
 
 Audio::Voice Audio::play(const std::string& clip, float volume, bool loop, Bus bus) {
+    impl_->settle(true);
     return impl_->start(impl_->clips->get(clip), volume, loop, bus, -1);
 }
 

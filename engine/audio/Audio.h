@@ -14,6 +14,10 @@ class Music;
 /// there is one; a headless run never does. Without a device every call succeeds silently and
 /// nothing reports as playing (missing clips are still reported).
 ///
+/// The device is opened on a thread of its own once the first frame is up. Music starts at the
+/// next frame once it is open; anything that must know the device (playing a clip, the queries)
+/// waits for the opening to end (and starts it if it has not started).
+///
 /// Two volume settings, kept in the preference store as integers 0..100 ("musicVolume",
 /// "effectsVolume", 100 when unset), scale every sound of their kind. The global pause silences
 /// all output, music included, until it is lifted; it is not stored.
@@ -39,6 +43,7 @@ public:
     Audio& operator=(const Audio&) = delete;
     ~Audio();
 
+    /// Waits for the device's opening to end (see above).
     bool hasDevice() const;
 
     /// Pauses (true) or resumes every sound and the music. While paused, clips that do not loop
@@ -64,6 +69,14 @@ public:
     void stopAllGroups();
     /// How many instances of the group are playing now.
     int playingInGroup(std::string_view name) const;
+
+    // --- engine-internal ---
+    /// Starts opening the device (not in headless runs); called after the first frame.
+    void open();
+    /// Once a frame: takes the device once it has opened, and starts the music asked for.
+    void update();
+    /// Whether the device is still being opened.
+    bool opening() const;
 
     // --- for SoundSource and other engine parts ---
     /// Starts `clip` at `volume` (0..1, times the bus's volume setting). An empty voice when nothing started.

@@ -21,22 +21,29 @@ public:
     ~Music();
 
     /// Starts `track` (an asset path, OGG or WAV) from its beginning, replacing the track that was
-    /// playing. A missing or broken file is logged once and nothing plays.
+    /// playing: at the start of the next frame (or at once when asked whether it plays), so a
+    /// level's first frame does not wait for the decoder. A missing or broken file is logged once
+    /// and nothing plays.
     void play(const std::string& track);
     void stop();
     /// 0..1, times the music volume setting; applies at once.
     void setVolume(float volume);
     float volume() const { return volume_; }
-    bool isPlaying() const;
+    /// Starts the track first if it is still waiting to.
+    bool isPlaying();
     /// The track asked for last; empty after stop.
     const std::string& track() const { return track_; }
 
     // --- driven by Audio ---
     /// Re-applies the volume (the setting changed).
     void refreshVolume();
+    /// Once a frame, once the device's opening has ended: starts the track asked for.
+    void update();
 
 private:
+    bool exists(const std::string& track);
     _Mix_Music* load(const std::string& track);
+    void start();
 
     Engine* engine_;
     Audio* audio_;
@@ -44,6 +51,7 @@ private:
     std::set<std::string> failed_;
     std::string track_;
     _Mix_Music* current_ = nullptr;
+    bool waiting_ = false; ///< asked for, not started yet
     float volume_ = 1.0f;
 };
 

@@ -10,6 +10,8 @@ namespace engine {
 /// Plays one clip on its object: a click, a jump, a pickup, or a level's music loop.
 /// The fields are read when the clip starts. It stops when the component is disabled, its object
 /// hidden or destroyed. With no sound device it does nothing and never reports as playing.
+/// A looping music source plays its clip as the music track (Audio::music()), streamed from
+/// the file rather than decoded whole; it stops reporting as playing once other music replaces it.
 class SoundSource : public Component {
 public:
     std::string clip;         ///< asset path, WAV or OGG ("sounds/jump.ogg")
@@ -27,7 +29,10 @@ public:
     void onDisable() override;
 
 private:
+    bool streams() const { return music && loop; }
+
     Audio::Voice voice_;
+    std::string streamed_; ///< the music track this source started; empty when none
 };
 
 } // namespace engine

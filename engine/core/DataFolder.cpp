@@ -26,6 +26,17 @@ std::filesystem::path defaultDataFolder() {
     return result;
 }
 
+std::filesystem::path defaultCacheFolder() {
+    // As for the data folder, only an absolute XDG_CACHE_HOME counts.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
+        return std::filesystem::path(xdg) / "emberfrost";
+    }
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        return std::filesystem::path(home) / ".cache" / "emberfrost";
+    }
+    return {};
+}
+
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kFileName;
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);

@@ -9,6 +9,9 @@ namespace engine {
 /// ~/.local/share/emberfrost/). Empty when none can be found.
 std::filesystem::path defaultDataFolder();
 
+/// The user's cache folder for what the game can make again (rasterised art):
+/// $XDG_CACHE_HOME/emberfrost/, or ~/.cache/emberfrost/. Empty when there is no home folder.
+std::filesystem::path defaultCacheFolder();
 /// One running game per data folder: a lock on the file `instance.lock` in it, taken without
 /// waiting and held for the life of this object. The system gives it up when the process ends,
 /// however it ends, so a crash never leaves a folder locked.

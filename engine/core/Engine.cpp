@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <cmath>
+#include <string>
 #include <system_error>
 
 #include <SDL.h>
@@ -42,6 +44,8 @@ Engine::Engine(EngineConfig config)
         return false;
     });
 }
+
+unsigned long long Engine::ticksNow() { return SDL_GetPerformanceCounter(); }
 
 Engine::~Engine() {
     // Tear the scenes down while every subsystem still exists.
@@ -94,6 +98,7 @@ void Engine::frame() {
 
 void Engine::frame(float realDelta) {
     time_.beginFrame(realDelta);
+    audio_->update();
     input_.beginFrame();
     graphics_->pollEvents();
     gamepads_->poll();
@@ -122,6 +127,16 @@ void Engine::frame(float realDelta) {
     callHook(FrameHook::OnGui);
     gui_->endFrame();
     if (graphics_->rendering()) graphics_->present();
+    if (!firstFrameShown_ && graphics_->sdlWindow()) {
+        // How long start-up took, for the log and for timing it from outside.
+        firstFrameShown_ = true;
+        const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - startTicks_) /
+                          static_cast<double>(SDL_GetPerformanceFrequency());
+        log_.info("first frame presented " + std::to_string(std::lround(ms)) + " ms after the engine started");
+    }
+    // The sound device opens once the first frame is up, so it never competes with it (the
+    // first scene's music starts when the device is ready).
+    audio_->open();
 
     callHook(FrameHook::EndOfFrame);
     routines_.resumeAtEndOfFrame();

@@ -31,6 +31,7 @@ struct EngineConfig {
     DisplayConfig display;
     std::filesystem::path assetDir;  ///< where scenes, sprites and sounds are read from
     std::filesystem::path dataDir;   ///< where preferences and the log file are written
+    std::filesystem::path cacheDir;  ///< where rasterised art is kept between runs; empty: nowhere
     bool gamepads = false;           ///< open game controllers (a headless run leaves them out)
 };
 
@@ -93,7 +94,9 @@ public:
 private:
     void callHook(FrameHook hook);
     void runStarts();
+    static unsigned long long ticksNow();
 
+    unsigned long long startTicks_ = ticksNow(); // first: start-up is timed from here
     EngineConfig config_;
     Log log_;
     Time time_;
@@ -113,6 +116,7 @@ private:
     bool inBackground_ = false;
     bool fixedDelta_ = false;
     unsigned long long lastTicks_ = 0;
+    bool firstFrameShown_ = false;
 };
 
 } // namespace engine

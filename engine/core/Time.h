@@ -8,6 +8,9 @@ public:
     static constexpr float kFixedStep = 0.02f;        ///< physics step length, in game time
     static constexpr float kMaxDelta = 1.0f / 3.0f;   ///< cap on one frame's delta
     static constexpr float kHeadlessDelta = 1.0f / 60.0f;
+    /// What movers tuned per rendered frame (walking, push pads) advance by in each fixed step:
+    /// one frame at 60 frames a second, so they keep one pace at any frame rate.
+    static constexpr float kMoveTimePerStep = 1.0f / 60.0f;
 
     /// Scaled by the time scale and capped; inside a fixed step it reads the fixed step length.
     float deltaTime() const { return inFixedStep_ ? kFixedStep : delta_; }

@@ -94,8 +94,12 @@ void Gui::endFrame() {
         ImGui::Render();
         if (SDL_Renderer* target = engine_->graphics().sdlRenderer()) {
             if (!renderer_) renderer_ = std::make_unique<GuiRenderer>(target, *font_->atlas);
-            const glm::ivec2 display = engine_->graphics().logicalSize();
-            renderer_->draw(*ImGui::GetDrawData(), glm::vec2(display));
+            // Drawn with the frame, when it is drawn (an unchanged frame is not); the draw data
+            // lasts until the next frame begins.
+            engine_->graphics().setOverlay(GuiRenderer::signature(*ImGui::GetDrawData()), [this] {
+                ImGui::SetCurrentContext(context_);
+                renderer_->draw(*ImGui::GetDrawData(), glm::vec2(engine_->graphics().logicalSize()));
+            });
         }
     } else if (context_) {
         // Wheel turns and typing of a frame without GUI would otherwise land in a later one.

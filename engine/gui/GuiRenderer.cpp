@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <imgui.h>
 
+#include "engine/render/FrameRecording.h"
+
 namespace engine {
 
 GuiRenderer::GuiRenderer(SDL_Renderer* renderer, const ImFontAtlas& atlas) : renderer_(renderer) {
@@ -70,6 +72,22 @@ void GuiRenderer::draw(const ImDrawData& data, glm::vec2 logicalSize) {
         }
     }
     SDL_RenderSetClipRect(renderer_, clipWasOn ? &clipBefore : nullptr);
+}
+
+std::uint64_t GuiRenderer::signature(const ImDrawData& data) {
+    Signature h;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        h.mixBytes(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+        h.mixBytes(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            h.mix(glm::vec4(cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z, cmd.ClipRect.w));
+            h.mix(static_cast<std::uint32_t>(cmd.ElemCount));
+            h.mix(static_cast<std::uint32_t>(cmd.IdxOffset));
+            h.mix(static_cast<std::uint32_t>(cmd.VtxOffset));
+        }
+    }
+    return h.value;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -25,6 +26,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     /// Draws on top of what the renderer holds; the renderer's clip rectangle is left as it was.
     void draw(const ImDrawData& data, glm::vec2 logicalSize);
+    /// Changes whenever what `data` draws does (its vertices, indices and clip rectangles).
+    static std::uint64_t signature(const ImDrawData& data);
 
 private:
     SDL_Renderer* renderer_;

@@ -11,9 +11,11 @@
 #include "engine/prefs/DurableFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EventPump.h"
+#include "engine/render/FrameRecording.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/ImageSources.h"
 #include "engine/render/Painter.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/WindowPlacement.h"
 #include "engine/render/Renderer.h"
@@ -68,6 +70,7 @@ struct Graphics::Impl {
         painter.reset();
         texts.reset();
         textures.reset();
+        raster.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
         if (window) SDL_DestroyWindow(window);
@@ -80,14 +83,20 @@ struct Graphics::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr; // the software target when there is no window
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<RasterCache> raster;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<Painter> painter;
     std::function<bool(const SDL_Event&)> eventHook;
-    std::vector<Renderer*> renderers;
+    std::vector<Renderer*> renderers; ///< kept in draw order
     std::vector<Renderer*> drawList;
     std::vector<Camera*> cameras;
     std::filesystem::path pendingShot;
+    std::function<void()> overlay;
+    std::uint64_t overlaySignature = 0;
+    std::optional<std::uint64_t> shown; ///< signature of the frame on the screen
+    bool invalid = true;
+    long drawn = 0;
     Uint64 lastPresent = 0;
     bool vsync = false;
     bool videoInit = false;
@@ -163,8 +172,9 @@ bool Graphics::open(const DisplayConfig& config) {
     // The software renderer reports vsync but never waits for it.
     d.vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     log.info(std::string("renderer: ") + info.name + (d.vsync ? " (vsync)" : " (frame cap)"));
-    d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log, software);
-    d.texts = std::make_unique<TextCache>(d.renderer, engine_->assetPath(kFont), log);
+    d.raster = std::make_unique<RasterCache>(engine_->config().cacheDir, log);
+    d.textures = std::make_unique<TextureCache>(d.renderer, d.sources, log, software, d.raster.get());
+    d.texts = std::make_unique<TextCache>(d.renderer, engine_->assetPath(kFont), log, 256, software);
     d.painter = std::make_unique<Painter>(d.renderer, *d.textures, *d.texts);
     return true;
 }
@@ -196,6 +206,11 @@ void Graphics::pollEvents() {
     geometry.logicalSize = glm::vec2(logicalSize());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        // Shown, exposed, resized ...: what is on the screen may be gone.
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET) {
+            d.invalid = true;
+        }
         if (d.eventHook && d.eventHook(event)) continue;
         d.pump.handle(event, geometry);
     }
@@ -203,7 +218,7 @@ void Graphics::pollEvents() {
 
 void Graphics::render() {
     Impl& d = *impl_;
-    if (!d.painter) return;
+    if (!d.painter || hidden()) return; // nothing of it would be seen
     Painter& painter = *d.painter;
     painter.setLetterbox(fitLetterbox(glm::vec2(outputSize()), glm::vec2(logicalSize())));
     Camera* camera = mainCamera();
@@ -211,43 +226,81 @@ void Graphics::render() {
     painter.setClip(std::nullopt);
     if (camera) {
         RenderContext context(painter, camera->view());
-        d.drawList = d.renderers;
-        sortForDrawing(d.drawList);
+        // Sorted once; again only when renderers come or go or change their order.
+        if (!std::is_sorted(d.renderers.begin(), d.renderers.end(),
+                            [](const Renderer* a, const Renderer* b) { return drawsBefore(*a, *b); })) {
+            sortForDrawing(d.renderers);
+        }
+        d.drawList = d.renderers; // a draw that enables or disables a renderer cannot upset the loop
         for (Renderer* r : d.drawList) r->draw(context);
     }
     engine_->ui().draw(painter);
-    SDL_RenderSetClipRect(d.renderer, nullptr);
-    d.textures->trim();
 }
 
 void Graphics::present() {
     Impl& d = *impl_;
     if (!d.renderer) return;
-    if (!d.pendingShot.empty()) {
-        const std::filesystem::path file = std::exchange(d.pendingShot, {});
-        const glm::ivec2 size = outputSize();
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-        std::string error;
-        if (!shot || SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-            engine_->log().error("screenshot " + file.string() + " not written: " + SDL_GetError());
-        } else if (!savePng(shot, file, error)) {
-            engine_->log().error("screenshot " + file.string() + " not written: " + error);
-        } else {
-            engine_->log().info("screenshot written to " + file.string());
-        }
-        if (shot) SDL_FreeSurface(shot);
+    Painter& painter = *d.painter;
+    Signature frame;
+    frame.mix(static_cast<std::uint32_t>(painter.recording().signature()));
+    frame.mix(static_cast<std::uint32_t>(painter.recording().signature() >> 32));
+    frame.mix(static_cast<std::uint32_t>(d.overlaySignature));
+    frame.mix(static_cast<std::uint32_t>(d.overlaySignature >> 32));
+    frame.mix(glm::vec2(outputSize()));
+    const bool unchanged = !d.invalid && d.shown == frame.value && d.pendingShot.empty();
+    if (hidden() || unchanged) {
+        painter.discard();
+    } else {
+        painter.flush();
+        if (d.overlay) d.overlay();
+        if (!d.pendingShot.empty()) writeShot(d.pendingShot);
+        d.pendingShot.clear();
+        SDL_RenderPresent(d.renderer);
+        d.shown = frame.value;
+        d.invalid = false;
+        ++d.drawn;
     }
-    SDL_RenderPresent(d.renderer);
+    d.overlay = nullptr;
+    d.overlaySignature = 0;
+    d.textures->trim();
+    d.texts->endFrame();
     if (d.window && config_.frameCap) {
-        // Sleep out the rest of the frame instead of spinning when there is no vsync, and keep a
-        // display faster than 60 Hz from running the game at its rate: walking advances by the
-        // frame time once per physics step, so the game is tuned for about 60 frames a second.
+        // Sleep out the rest of the frame instead of spinning when there is no vsync (or nothing
+        // was shown), and keep a display faster than 60 Hz from drawing more frames than needed.
         const Uint64 now = SDL_GetTicks64();
         if (d.lastPresent != 0 && now - d.lastPresent < kCapFrameMs) {
             SDL_Delay(static_cast<Uint32>(kCapFrameMs - (now - d.lastPresent)));
         }
         d.lastPresent = SDL_GetTicks64();
     }
+}
+
+void Graphics::writeShot(const std::filesystem::path& file) {
+    Impl& d = *impl_;
+    const glm::ivec2 size = outputSize();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string error;
+    if (!shot || SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        engine_->log().error("screenshot " + file.string() + " not written: " + SDL_GetError());
+    } else if (!savePng(shot, file, error)) {
+        engine_->log().error("screenshot " + file.string() + " not written: " + error);
+    } else {
+        engine_->log().info("screenshot written to " + file.string());
+    }
+    if (shot) SDL_FreeSurface(shot);
+}
+
+long Graphics::framesDrawn() const { return impl_->drawn; }
+
+bool Graphics::hidden() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void Graphics::invalidate() { impl_->invalid = true; }
+
+void Graphics::setOverlay(std::uint64_t signature, std::function<void()> draw) {
+    impl_->overlaySignature = signature;
+    impl_->overlay = std::move(draw);
 }
 
 bool Graphics::saveScreenshot(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -66,11 +67,18 @@ public:
     /// Feeds window, key, mouse and touch events to the engine's input; focus changes become
     /// application-pause notices; closing the window asks the engine to quit. F11 toggles fullscreen.
     void pollEvents();
-    /// Draws the frame: world sprites and lines through the main camera, then the interface.
+    /// Lays out the frame: world sprites and lines through the main camera, then the interface.
     void render();
-    /// Shows the frame (waits for vsync in a window, or caps the rate at 60 frames per second
-    /// when the display gives no vsync).
+    /// Draws and shows the frame (waiting for vsync in a window, or capping the rate at 60 frames
+    /// per second when the display gives no vsync). A frame that would look exactly like the last
+    /// one shown is not drawn at all, nor is anything while the window is hidden or minimised:
+    /// a still screen costs next to nothing. Window changes (exposed, resized, shown) and a
+    /// screenshot asked for draw the next frame whatever it shows.
     void present();
+    /// Frames drawn and shown so far (those left out as unchanged not counted).
+    long framesDrawn() const;
+    /// Has the next frame drawn whatever it shows (the window's contents were lost, say).
+    void invalidate();
     /// Writes the last rendered frame as a PNG. With the software target it is written at once;
     /// in a window it is written when the next frame is presented. False (logged) on failure.
     bool saveScreenshot(const std::filesystem::path& file);
@@ -107,8 +115,14 @@ public:
     void removeRenderer(Renderer& renderer);
     void addCamera(Camera& camera);
     void removeCamera(Camera& camera);
+    /// Something drawn over this frame straight into the renderer (the immediate-mode GUI), when
+    /// the frame is drawn; `signature` changes whenever what it draws does.
+    void setOverlay(std::uint64_t signature, std::function<void()> draw);
 
 private:
+    void writeShot(const std::filesystem::path& file);
+    bool hidden() const;
+
     struct Impl;
     Engine* engine_;
     DisplayConfig config_;

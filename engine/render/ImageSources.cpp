@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/SvgSize.h"
 #include "engine/scenes/FileProvider.h"
 
 namespace engine {
@@ -83,6 +84,11 @@ std::optional<glm::ivec2> ImageSources::naturalSize(const std::string& key) {
     if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
     const auto* data = bytes(key);
     if (!data) return std::nullopt;
+    if (isSvg(*data)) {
+        // Read from the document itself: rasterising only to learn the size costs as much as the art.
+        const std::string_view text(reinterpret_cast<const char*>(data->data()), data->size());
+        if (const auto size = svgDocumentSize(text)) return sizes_[key] = *size;
+    }
     std::string error;
     SDL_Surface* surface = decode(*data, 0, 0, error);
     if (!surface) {

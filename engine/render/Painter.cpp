@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/OpacityMap.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,10 +28,26 @@ SDL_Rect boundsOf(const PixelRect& r) {
 
 } // namespace
 
+Rgba8 colorBytes(glm::vec4 c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
 Painter::Painter(SDL_Renderer* renderer, TextureCache& textures, TextCache& texts)
     : renderer_(renderer), textures_(&textures), texts_(&texts) {}
 
+Painter::~Painter() = default;
+
 void Painter::clear(glm::vec4 color) {
+    clip_ = PixelRect{{0.0f, 0.0f}, {1e9f, 1e9f}};
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
+    c.color = color;
+    // Where the bars are.
+    recording_.mix(box_.offset.x);
+    recording_.mix(box_.offset.y);
+    recording_.mix(box_.scale);
+    recording_.add(c);
+}
+
+void Painter::issueClear(glm::vec4 color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = sdlColor(color);
     int w = 0;
@@ -59,11 +77,45 @@ void Painter::setClip(std::optional<PixelRect> rect) {
         screen.max = glm::min(screen.max, rect->max);
     }
     const SDL_Rect clip = boundsOf(screen);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = PixelRect{{static_cast<float>(clip.x), static_cast<float>(clip.y)},
+                      {static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)}};
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clip;
+    c.clip = clip_;
+    recording_.add(c);
+}
+
+void Painter::flush() {
+    for (const DrawCommand& c : recording_.commands()) {
+        switch (c.kind) {
+        case DrawCommand::Kind::Clear: issueClear(c.color); break;
+        case DrawCommand::Kind::Clip: {
+            const SDL_Rect clip = boundsOf(c.clip);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            break;
+        }
+        case DrawCommand::Kind::Quad: issueQuad(c.texture, c.quad, c.color); break;
+        case DrawCommand::Kind::Triangles: issueTriangles(c); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    recording_.clear();
 }
 
 void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 color) {
     if (color.a <= 0.0f) return;
+    const glm::vec2 low = glm::min(glm::min(q.position[0], q.position[1]), glm::min(q.position[2], q.position[3]));
+    const glm::vec2 high = glm::max(glm::max(q.position[0], q.position[1]), glm::max(q.position[2], q.position[3]));
+    if (high.x <= clip_.min.x || high.y <= clip_.min.y || low.x >= clip_.max.x || low.y >= clip_.max.y) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Quad;
+    c.texture = texture;
+    c.quad = q;
+    c.color = color;
+    recording_.add(c);
+}
+
+void Painter::issueQuad(const TextureView& texture, const Quad& q, glm::vec4 color) {
     const glm::vec2 e1 = q.position[1] - q.position[0]; // along the image's u
     const glm::vec2 e3 = q.position[3] - q.position[0]; // along the image's v
     const float w = glm::length(e1);
@@ -106,17 +158,23 @@ void Painter::drawQuad(const TextureView& texture, const Quad& q, glm::vec4 colo
     int flip = SDL_FLIP_NONE;
     if (q.uv[1].x < q.uv[0].x) flip |= SDL_FLIP_HORIZONTAL;
     if (e3Across * (q.uv[3].y - q.uv[0].y) < 0.0f) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture.texture, c.a);
-    // An image without transparency drawn fully opaque is copied, not blended.
-    SDL_SetTextureBlendMode(texture.texture,
-                            texture.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A texture with this very tint baked in is copied as it is (much faster in software).
+    const Rgba8 wanted{c.r, c.g, c.b, c.a};
+    const Rgba8 mod = texture.tint == wanted ? kWhite8 : wanted;
+    SDL_SetTextureColorMod(texture.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture.texture, mod.a);
+    // An image (or the part of it drawn, when upright) without transparency drawn fully opaque is
+    // copied, not blended.
+    const bool opaque = texture.opaque || (degrees == 0.0f && texture.opacity &&
+                                           texture.opacity->opaque(src.x, src.y, src.w, src.h));
+    SDL_SetTextureBlendMode(texture.texture, opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, texture.texture, &src, &dst, static_cast<double>(degrees), nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
 
 void Painter::geometry(const TextureView& texture, const Quad& q, glm::vec4 color) {
-    const SDL_Color c = sdlColor(color);
+    SDL_Color c = sdlColor(color);
+    if (texture && texture.tint == Rgba8(c.r, c.g, c.b, c.a)) c = SDL_Color{255, 255, 255, 255};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -135,15 +193,20 @@ void Painter::geometry(const TextureView& texture, const Quad& q, glm::vec4 colo
 
 void Painter::drawTriangles(const std::vector<ColorVertex>& vertices, const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
+    recording_.addTriangles(vertices, indices);
+}
+
+void Painter::issueTriangles(const DrawCommand& c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    std::vector<SDL_Vertex> v(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        v[i].position = SDL_FPoint{vertices[i].position.x, vertices[i].position.y};
-        v[i].color = sdlColor(vertices[i].color);
-        v[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
+    scratch_.resize(c.vertexCount);
+    const ColorVertex* from = recording_.vertices().data() + c.firstVertex;
+    for (std::uint32_t i = 0; i < c.vertexCount; ++i) {
+        scratch_[i].position = SDL_FPoint{from[i].position.x, from[i].position.y};
+        scratch_[i].color = sdlColor(from[i].color);
+        scratch_[i].tex_coord = SDL_FPoint{0.0f, 0.0f};
     }
-    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, scratch_.data(), static_cast<int>(c.vertexCount),
+                       recording_.indices().data() + c.firstIndex, static_cast<int>(c.indexCount));
 }
 
 } // namespace engine

@@ -20,7 +20,7 @@ void SpriteRenderer::draw(RenderContext& context) {
     // Rasterise for the size one repeat covers on screen.
     const glm::vec3 scale = transform().lossyScale();
     const glm::vec2 onScreen = glm::abs(tile * glm::vec2(scale)) * context.pixelsPerUnit();
-    const TextureView texture = context.painter().textures().get(sprite_, onScreen);
+    const TextureView texture = context.painter().textures().get(sprite_, onScreen, colorBytes(color));
     if (!texture) return;
 
     const glm::vec2 mirror{flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f};

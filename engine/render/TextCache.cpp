@@ -1,6 +1,7 @@
 #include "engine/render/TextCache.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -23,8 +24,10 @@ int wrapAlign(TextAlign align) {
 }
 } // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, Log& log, std::size_t capacity)
-    : renderer_(renderer), fontFile_(std::move(fontFile)), log_(&log), capacity_(std::max<std::size_t>(capacity, 1)) {
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, Log& log, std::size_t capacity,
+                     bool bakeTints)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), log_(&log), capacity_(std::max<std::size_t>(capacity, 1)),
+      bakeTints_(bakeTints) {
     if (TTF_Init() != 0) {
         log_->error(std::string("text rendering unavailable: ") + TTF_GetError());
         fontFailed_ = true;
@@ -51,12 +54,24 @@ TTF_Font* TextCache::font(int pixelSize) {
     return f;
 }
 
-TextureView TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) {
+TextureView TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Rgba8 tint) {
     if (text.empty()) return {};
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
     wrapWidth = std::max(wrapWidth, 0);
     std::string key = std::to_string(pixelSize) + '|' + std::to_string(wrapWidth) + '|' +
-                      std::to_string(static_cast<int>(align)) + '|' + text;
+                      std::to_string(static_cast<int>(align)) + '|';
+    if (bakeTints_ && tint != kWhite8) {
+        char hex[12];
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x%02x|", tint.r, tint.g, tint.b, tint.a);
+        std::string tinted = key + hex + text;
+        const bool baked = entries_.contains(tinted);
+        if (settling_.makeNow(key + text, packed(tint), baked)) return render(text, pixelSize, wrapWidth, align, tint, std::move(tinted));
+    }
+    return render(text, pixelSize, wrapWidth, align, kWhite8, key + text);
+}
+
+TextureView TextCache::render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Rgba8 tint,
+                              std::string key) {
     if (auto it = entries_.find(key); it != entries_.end()) {
         recent_.splice(recent_.begin(), recent_, it->second.age);
         return it->second.view;
@@ -70,16 +85,23 @@ TextureView TextCache::get(const std::string& text, int pixelSize, int wrapWidth
         log_->error(std::string("text cannot be rendered: ") + TTF_GetError());
         return {};
     }
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) tintPixels(*surface, tint);
     TextureView view;
     view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     view.size = {surface->w, surface->h};
+    view.tint = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? tint : kWhite8;
+    view.id = newTextureId();
     SDL_FreeSurface(surface);
     if (!view.texture) return {};
     SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);
     recent_.push_front(key);
     entries_.emplace(std::move(key), Entry{view, recent_.begin()});
-    evict();
     return view;
+}
+
+void TextCache::endFrame() {
+    settling_.endFrame();
+    evict();
 }
 
 void TextCache::evict() {

@@ -3,28 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 
 #include <SDL.h>
 
 #include "engine/log/Log.h"
 #include "engine/render/ImageSources.h"
+#include "engine/render/OpacityMap.h"
+#include "engine/render/RasterCache.h"
 
 namespace engine {
 
 namespace {
 constexpr std::array<int, 15> kBuckets{16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
-bool fullyOpaque(const SDL_Surface& s) {
-    // Decoded images are ARGB8888.
-    for (int y = 0; y < s.h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-        for (int x = 0; x < s.w; ++x) {
-            if ((row[x] >> 24) != 0xFFu) return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
+
+std::uint64_t newTextureId() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
 
 int svgSizeBucket(float pixels) {
     for (int b : kBuckets) {
@@ -33,12 +31,21 @@ int svgSizeBucket(float pixels) {
     return kBuckets.back();
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes)
-    : renderer_(renderer), sources_(&sources), log_(&log), exact_(exactSizes) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, ImageSources& sources, Log& log, bool exactSizes,
+                           RasterCache* raster)
+    : renderer_(renderer), sources_(&sources), raster_(raster), log_(&log), exact_(exactSizes) {}
 
 TextureCache::~TextureCache() {
-    for (auto& [key, entry] : entries_) drop(entry);
+    for (auto& [key, variants] : images_) {
+        for (Entry& e : variants) drop(e);
+    }
     if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
+}
+
+std::size_t TextureCache::size() const {
+    std::size_t n = 0;
+    for (const auto& [key, variants] : images_) n += variants.size();
+    return n;
 }
 
 void TextureCache::drop(Entry& entry) {
@@ -48,15 +55,18 @@ void TextureCache::drop(Entry& entry) {
 
 void TextureCache::trim() {
     ++frame_;
+    settling_.endFrame();
     constexpr unsigned long kKeepFrames = 300;
+    constexpr unsigned long kKeepTintedFrames = 60;
     if (!exact_ || frame_ % 60 != 0) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.exact && frame_ - it->second.lastUsed > kKeepFrames) {
-            drop(it->second);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto it = images_.begin(); it != images_.end();) {
+        std::erase_if(it->second, [&](Entry& e) {
+            const unsigned long keep = e.tint == kWhite8 ? kKeepFrames : kKeepTintedFrames;
+            if (frame_ - e.lastUsed <= keep) return false;
+            drop(e);
+            return true;
+        });
+        it = it->second.empty() ? images_.erase(it) : std::next(it);
     }
 }
 
@@ -75,25 +85,25 @@ TextureView TextureCache::placeholder() {
     placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, s);
     placeholder_.size = {kSize, kSize};
     placeholder_.opaque = true;
+    placeholder_.id = newTextureId();
     SDL_FreeSurface(s);
     return placeholder_;
 }
 
-TextureView TextureCache::get(const std::string& key, glm::vec2 pixels) {
+TextureView TextureCache::get(const std::string& key, glm::vec2 pixels, Rgba8 tint) {
     if (key.empty()) return {};
     const auto* bytes = sources_->bytes(key);
     if (!bytes) return placeholder();
 
     int width = 0;
     int height = 0;
-    std::string cacheKey = key;
-    const bool svg = ImageSources::isSvg(*bytes);
+    glm::ivec2 asked{0};
     if (exact_) {
         constexpr float kMax = 4096.0f;
         width = static_cast<int>(std::lround(std::clamp(std::abs(pixels.x), 1.0f, kMax)));
         height = static_cast<int>(std::lround(std::clamp(std::abs(pixels.y), 1.0f, kMax)));
-        cacheKey += '#' + std::to_string(width) + 'x' + std::to_string(height);
-    } else if (svg) {
+        asked = {width, height};
+    } else if (ImageSources::isSvg(*bytes)) {
         const auto natural = sources_->naturalSize(key);
         if (!natural || natural->x <= 0 || natural->y <= 0) return placeholder();
         const float aspect = static_cast<float>(natural->y) / static_cast<float>(natural->x);
@@ -101,31 +111,68 @@ TextureView TextureCache::get(const std::string& key, glm::vec2 pixels) {
         const float wanted = std::max(std::abs(pixels.x), std::abs(pixels.y) / aspect);
         width = svgSizeBucket(std::min(wanted, static_cast<float>(kBuckets.back()) / std::max(aspect, 1.0f)));
         height = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * aspect)));
-        cacheKey += '@' + std::to_string(width);
+        asked = {width, 0};
     }
+    // Accelerated renderers scale and tint for free: only the software one gets tinted copies.
+    if (!exact_) tint = kWhite8;
+
+    Variants& variants = images_[key];
     const unsigned generation = sources_->generation(key);
-    if (auto it = entries_.find(cacheKey); it != entries_.end()) {
-        if (it->second.generation == generation) {
-            it->second.lastUsed = frame_;
-            return it->second.view;
-        }
-        drop(it->second);
-        entries_.erase(it);
+    if (!variants.empty() && variants.front().generation != generation) {
+        for (Entry& e : variants) drop(e); // the image was replaced
+        variants.clear();
     }
-    TextureView view = make(key, cacheKey, width, height, exact_);
-    entries_[cacheKey] = Entry{view, generation, frame_, exact_};
-    return view;
+    Entry* exact = find(variants, asked, tint);
+    const std::uint64_t variant = static_cast<std::uint64_t>(asked.x) << 48 | static_cast<std::uint64_t>(asked.y) << 32 | packed(tint);
+    if (!exact_ || settling_.makeNow(key, variant, exact != nullptr)) {
+        if (exact) return use(*exact);
+    } else if (Entry* stand = nearest(variants, asked, tint)) {
+        return use(*stand); // drawn scaled or tinted until the variant holds
+    } else {
+        tint = kWhite8; // the stand-in for what follows, tinted while drawing
+    }
+    Entry made = make(key, width, height, exact_, tint);
+    made.asked = asked;
+    made.tint = tint;
+    made.generation = generation;
+    variants.push_back(std::move(made));
+    return use(variants.back());
 }
 
-TextureView TextureCache::make(const std::string& key, const std::string& cacheKey, int width, int height,
-                               bool exact) {
-    std::string error;
-    const auto& bytes = *sources_->bytes(key);
+TextureCache::Entry* TextureCache::find(Variants& variants, glm::ivec2 asked, Rgba8 tint) {
+    for (Entry& e : variants) {
+        if (e.asked == asked && e.tint == tint) return &e;
+    }
+    return nullptr;
+}
+
+TextureCache::Entry* TextureCache::nearest(Variants& variants, glm::ivec2 asked, Rgba8 tint) {
+    Entry* best = nullptr;
+    int bestDistance = 0;
+    for (Entry& e : variants) {
+        if (e.tint != tint && e.tint != kWhite8) continue;
+        // Of two at the same size, the one with the tint baked in.
+        const int distance = 2 * (std::abs(e.asked.x - asked.x) + std::abs(e.asked.y - asked.y)) + (e.tint == tint ? 0 : 1);
+        if (!best || distance < bestDistance) {
+            best = &e;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+TextureView TextureCache::use(Entry& entry) {
+    entry.lastUsed = frame_;
+    return entry.view;
+}
+
+SDL_Surface* TextureCache::decodeAt(const std::vector<unsigned char>& bytes, const std::string& key, int width,
+                                    int height, bool exact, std::string& error) {
     SDL_Surface* surface = nullptr;
     if (exact && ImageSources::isSvg(bytes)) {
         // Rasterised to cover the target on both axes (SVG keeps its proportions), then fitted.
         const auto natural = sources_->naturalSize(key);
-        if (!natural || natural->x <= 0 || natural->y <= 0) return placeholder();
+        if (!natural || natural->x <= 0 || natural->y <= 0) return nullptr; // reported by naturalSize
         const float scale = std::max(static_cast<float>(width) / static_cast<float>(natural->x),
                                      static_cast<float>(height) / static_cast<float>(natural->y));
         surface = ImageSources::decode(bytes, std::max(1, static_cast<int>(std::ceil(natural->x * scale))),
@@ -142,22 +189,63 @@ TextureView TextureCache::make(const std::string& key, const std::string& cacheK
             SDL_FreeSurface(fitted);
         }
     }
-    if (!surface) {
-        log_->error("image '" + key + "' cannot be read: " + error);
-        sources_->markBroken(key);
-        return placeholder();
+    return surface;
+}
+
+TextureCache::Entry TextureCache::placeholderEntry() {
+    Entry e;
+    e.view = placeholder();
+    return e;
+}
+
+TextureCache::Entry TextureCache::make(const std::string& key, int width, int height, bool exact, Rgba8 tint) {
+    std::string error;
+    const auto& bytes = *sources_->bytes(key);
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    bool known = false; // opacity read from the disk cache
+    const bool svg = ImageSources::isSvg(bytes);
+    RasterCache::Key diskKey;
+    if (svg && raster_ && raster_->enabled()) {
+        diskKey = {RasterCache::hashBytes(bytes), width, height, exact ? 'e' : 'b'};
+        surface = raster_->load(diskKey, opaque);
+        known = surface != nullptr;
     }
-    TextureView view;
+    if (!surface) surface = decodeAt(bytes, key, width, height, exact, error);
+    if (!surface) {
+        if (!error.empty()) log_->error("image '" + key + "' cannot be read: " + error);
+        sources_->markBroken(key);
+        return placeholderEntry();
+    }
+    // Which parts are opaque, of the image as drawn untinted (a fully opaque one needs no map).
+    std::shared_ptr<OpacityMap> map;
+    if (!(known && opaque)) map = std::make_shared<OpacityMap>(*surface);
+    if (!known) {
+        opaque = map->all();
+        if (svg && raster_ && raster_->enabled()) raster_->store(diskKey, *surface, opaque);
+    }
+    if (map && map->all()) map.reset();
+    tintPixels(*surface, tint);
+    if (tint.a != 255) {
+        opaque = false;
+        map.reset();
+    }
+    Entry made;
+    TextureView& view = made.view;
     view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     view.size = {surface->w, surface->h};
-    view.opaque = fullyOpaque(*surface);
+    view.opaque = opaque;
+    view.opacity = map.get();
+    view.tint = tint;
+    view.id = newTextureId();
+    made.opacity = std::move(map);
     SDL_FreeSurface(surface);
     if (!view.texture) {
-        log_->error("texture for '" + cacheKey + "' cannot be made: " + SDL_GetError());
-        return placeholder();
+        log_->error("texture for '" + key + "' cannot be made: " + SDL_GetError());
+        return placeholderEntry();
     }
     SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);
-    return view;
+    return made;
 }
 
 } // namespace engine

@@ -32,6 +32,7 @@ void TileLayerRenderer::draw(RenderContext& context) {
     const glm::vec2 low = glm::vec2(view.position) - half - glm::vec2(origin);
     const glm::vec2 high = glm::vec2(view.position) + half - glm::vec2(origin);
 
+    const Rgba8 tint = colorBytes(color);
     for (const Run& run : runs) {
         const glm::vec2 runMax = run.bottomLeft + run.tileSize * glm::vec2(static_cast<float>(run.count), 1.0f);
         if (runMax.x < low.x || run.bottomLeft.x > high.x || runMax.y < low.y || run.bottomLeft.y > high.y) continue;
@@ -39,7 +40,7 @@ void TileLayerRenderer::draw(RenderContext& context) {
         if (!(run.source.z > 0.0f)) continue;
         // The whole image at the scale this layer's tiles are drawn at.
         const float pixelsPerImagePixel = run.tileSize.x * context.pixelsPerUnit() / run.source.z;
-        const TextureView texture = context.painter().textures().get(run.image, image * pixelsPerImagePixel);
+        const TextureView texture = context.painter().textures().get(run.image, image * pixelsPerImagePixel, tint);
         if (!texture) continue;
         quads_.clear();
         appendRunQuads(run, image, quads_);

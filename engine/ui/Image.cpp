@@ -15,7 +15,7 @@ void Image::drawUi(const UiDrawContext& context) {
         return;
     }
     const float ppu = context.pixelsPerUnit();
-    const TextureView texture = context.painter.textures().get(shown, glm::abs(context.rect.size()) * ppu);
+    const TextureView texture = context.painter.textures().get(shown, glm::abs(context.rect.size()) * ppu, colorBytes(c));
     if (!texture) return;
     UiRect r = context.rect;
     if (preserveAspect && texture.size.x > 0 && texture.size.y > 0) {

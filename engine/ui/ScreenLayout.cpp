@@ -40,6 +40,9 @@ public:
     Reader(std::string file, const json* templates) : file_(std::move(file)), templates_(templates) {}
 
     std::optional<LayoutElement> element(const json& written, const std::string& parentPath, bool isRoot) {
+        // Read in place unless a template is used: a copy per element would copy every subtree
+        // once for each element above it.
+        if (written.is_object() && !written.contains("use")) return read(written, parentPath, isRoot);
         std::optional<json> expanded = expand(written, parentPath, 0);
         if (!expanded) return std::nullopt;
         return read(*expanded, parentPath, isRoot);

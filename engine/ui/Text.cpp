@@ -30,7 +30,7 @@ void Text::drawUi(const UiDrawContext& context) {
     if (ppu <= 0.0f) return;
     const int pixels = static_cast<int>(std::lround(fontSize * ppu));
     const int wrapWidth = wrap ? static_cast<int>(std::floor(context.rect.size().x * ppu)) : 0;
-    const TextureView texture = context.painter.texts().get(text, pixels, wrapWidth, alignment);
+    const TextureView texture = context.painter.texts().get(text, pixels, wrapWidth, alignment, colorBytes(c));
     if (!texture) return;
     const glm::vec2 block = glm::vec2(texture.size) / ppu;
     Quad quad = context.quad(placeText(context.rect, block, alignment, verticalAlignment));

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/render/SvgSize.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace {
@@ -60,6 +61,8 @@ TEST(SvgAssets, EveryFileLoadsAtItsDeclaredSizeAndDrawsSomething) {
         ASSERT_GT(w, 0.0) << "the root element needs width and height";
         EXPECT_EQ(image->w, static_cast<int>(w));
         EXPECT_EQ(image->h, static_cast<int>(h));
+        // The engine reads the size from the text instead of rasterising for it.
+        EXPECT_EQ(engine::svgDocumentSize(readText(file)), std::optional(glm::ivec2(image->w, image->h)));
         EXPECT_GT(coveredPixels(image.get()), 0) << "draws nothing";
     }
 }

@@ -23,9 +23,8 @@
 namespace game {
 namespace {
 
-
-/// Walking moves by the smoothed frame time once per physics step: at 60 frames and 50 steps a
-/// second, a character covers 5/6 of its speed in a second.
+/// Walking moves by one frame at 60 once per physics step: at 50 steps a second, a character
+/// covers 5/6 of its speed in a second, at any frame rate.
 constexpr float kWalkPerSecond = 50.0f / 60.0f;
 
 class CharacterPlay : public testing::Playground {
@@ -65,6 +64,17 @@ TEST_F(CharacterPlay, TheIceCharacterHasTheControlsFirst) {
     EXPECT_NEAR(position("ice").x - iceStart.x, PlayerCharacter::kWalkSpeed * kWalkPerSecond, 0.1f);
     EXPECT_TRUE(object("ImaBlue").activeSelf());
     EXPECT_FALSE(object("ImaRed").activeSelf());
+}
+
+TEST_F(CharacterPlay, WalkingCoversTheSameGroundAtAnyFrameRate) {
+    for (const float fps : {30.0f, 60.0f, 120.0f, 45.0f}) {
+        SCOPED_TRACE(fps);
+        const float x0 = position("ice").x;
+        holdKey("Right", 1.0f, fps);
+        // Within one step's walk (0.08): where the press and release fall between steps.
+        EXPECT_NEAR(position("ice").x - x0, PlayerCharacter::kWalkSpeed * kWalkPerSecond, 0.09f);
+        holdKey("Left", 1.0f, 60.0f); // and back, for the next rate
+    }
 }
 
 TEST_F(CharacterPlay, HoldingSwapTogglesOnceAndATapDoesNothing) {

@@ -1,5 +1,7 @@
 // The keyboard test body, dropped onto the characters' playground.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "characters/FireController.h"
@@ -41,6 +43,18 @@ TEST_F(TestBodyPlay, WalksAtTwoAndRidesWhatItLandsOn) {
     key("Left", false);
     frames(1);
     EXPECT_NEAR(x0 - position("tester").x, 2.0f * 0.5f * 50.0f / 60.0f, 0.1f);
+}
+
+TEST_F(TestBodyPlay, WalksTheSameAtAnyFrameRate) {
+    for (const float fps : {30.0f, 120.0f}) {
+        SCOPED_TRACE(fps);
+        const float x0 = position("tester").x;
+        holdKey("Left", 0.5f, fps);
+        // Half a second at 2 units a second, at 50 steps of one frame at 60, give or take the two
+        // steps the press and the release fall between.
+        EXPECT_NEAR(x0 - position("tester").x, 2.0f * 0.5f * 50.0f / 60.0f, 0.07f);
+        holdKey("Right", 0.5f, 60.0f); // and back
+    }
 }
 
 TEST_F(TestBodyPlay, SpaceJumpsOncePerPressAndKeepsTheParent) {

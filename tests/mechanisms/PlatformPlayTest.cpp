@@ -161,16 +161,19 @@ TEST_F(PadPlay, BothCharactersRideTheUpdraftOntoTheLedge) {
     }
 }
 
-TEST_F(PadPlay, EachLiftIsTheSmoothedFrameTimeNotTheStepLength) {
-    // A box dropped into the pad at rest: one step of gravity, then the lift of its entering.
-    place("box", {14.0f, 4.0f});
-    engine::Rigidbody2D& body = component<engine::Rigidbody2D>("box");
-    body.setVelocity({0.0f, 0.0f});
-    const float before = position("box").y;
-    const float smooth = engine.time().smoothDeltaTime();
-    ASSERT_TRUE(framesUntil(2, [&] { return position("box").y != before; }));
-    const float fall = -engine::PhysicsWorld::kGravity * engine::Time::kFixedStep * engine::Time::kFixedStep;
-    EXPECT_NEAR(position("box").y - before, fall + 10.0f * smooth, 1e-4f);
+TEST_F(PadPlay, EachLiftIsOneFrameAt60WhateverTheFrameRate) {
+    for (const float fps : {30.0f, 60.0f, 120.0f}) {
+        SCOPED_TRACE(fps);
+        for (int i = 0; i < 30; ++i) engine.frame(1.0f / fps); // the smoothed frame time settles at 1/fps
+        // A box dropped into the pad at rest, then exactly one step: its gravity, and the lift of its entering.
+        place("box", {14.0f, 4.0f});
+        component<engine::Rigidbody2D>("box").setVelocity({0.0f, 0.0f});
+        const float before = position("box").y;
+        engine.frame(engine::Time::kFixedStep);
+        const float fall = -engine::PhysicsWorld::kGravity * engine::Time::kFixedStep * engine::Time::kFixedStep;
+        EXPECT_NEAR(position("box").y - before, fall + 10.0f / 60.0f, 1e-4f);
+        place("box", {20.0f, 4.0f}); // out of the pad again
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -92,6 +93,15 @@ protected:
     }
     void key(const std::string& name, bool down) {
         pending_.push_back([name, down](engine::Input& input) { input.keyEvent(name, down); });
+    }
+    /// Holds a key for `seconds` of frames at `fps` (a real frame time of 1/fps each), lets it go
+    /// and runs one more frame.
+    void holdKey(const std::string& name, float seconds, float fps) {
+        key(name, true);
+        const long n = std::lround(seconds * fps);
+        for (long i = 0; i < n; ++i) engine.frame(1.0f / fps);
+        key(name, false);
+        frames(1);
     }
 
     engine::GameObject& object(const std::string& name) {

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -106,6 +109,28 @@ TEST_P(AudioTest, EveryCallWorksWithOrWithoutADevice) {
     EXPECT_TRUE(audio().paused());
     audio().setPaused(false);
     for (int i = 0; i < 3; ++i) engine_->frame();
+}
+
+TEST_P(AudioTest, MusicStartsAtTheNextFrameOnceTheDeviceIsOpen) {
+    // Straight after the engine's start the device is (almost always) still being opened.
+    audio().music().play("sounds/tone.wav");
+    for (int i = 0; i < 200 && audio().opening(); ++i) {
+        engine_->frame();
+        SDL_Delay(5);
+    }
+    ASSERT_FALSE(audio().opening());
+    engine_->frame();
+    EXPECT_EQ(Mix_PlayingMusic() != 0, device());
+
+    // Asked for again: it starts with the next frame, not in the call.
+    audio().music().play("sounds/blip.wav");
+    EXPECT_EQ(audio().music().track(), "sounds/blip.wav");
+    if (device()) {
+        Mix_HaltMusic();
+        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        engine_->frame();
+        EXPECT_NE(Mix_PlayingMusic(), 0);
+    }
 }
 
 TEST_P(AudioTest, MissingClipsAndUnknownGroupsAreLoggedOnce) {
@@ -211,6 +236,60 @@ TEST_P(MixerTest, SourceStopsWithItsObjectAndPlayOnAwakeStartsIt) {
     const Audio::Voice next = audio().play("sounds/tone.wav", 1.0f, false, Audio::Bus::Effects);
     ASSERT_TRUE(audio().isPlaying(next));
     EXPECT_FALSE(blip.isPlaying());
+}
+
+TEST_P(MixerTest, ALoopingMusicSourceStreamsAsTheMusicTrack) {
+    ASSERT_TRUE(audio().hasDevice());
+    SoundSource& theme = source("sounds/tone.wav");
+    theme.music = true;
+    theme.loop = true;
+    theme.volume = 0.5f;
+    theme.play();
+    EXPECT_TRUE(theme.isPlaying());
+    EXPECT_TRUE(audio().music().isPlaying());
+    EXPECT_EQ(audio().music().track(), "sounds/tone.wav");
+    EXPECT_EQ(Mix_Playing(-1), 0) << "decoded whole onto a channel instead of streamed";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    theme.stop();
+    EXPECT_FALSE(audio().music().isPlaying());
+
+    // Once other music replaces it, it no longer plays, and stopping it leaves the other track.
+    theme.play();
+    audio().music().play("sounds/blip.wav");
+    EXPECT_FALSE(theme.isPlaying());
+    theme.stop();
+    EXPECT_TRUE(audio().music().isPlaying());
+}
+
+TEST(AudioDevices, EnginesWhoseDevicesFailAtOnceTakeTurnsWithTheSoundSystem) {
+    // ALSA with a device that does not exist: every engine's opener starts at once, fails and shuts
+    // the driver down on its own thread; SDL's audio is one for the process, so they must take turns
+    // (without, a run hangs or crashes now and then).
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> driverBefore = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "emberfrost-test-no-such-device", 1);
+    EngineConfig config;
+    config.display.window = false;
+    std::vector<std::unique_ptr<Engine>> engines;
+    for (int i = 0; i < 6; ++i) {
+        engines.push_back(std::make_unique<Engine>(config));
+        engines.back()->log().setEchoToStderr(false);
+    }
+    for (auto& e : engines) e->audio().open(); // all at once, as engines' first frames could
+    for (auto& e : engines) EXPECT_FALSE(e->audio().hasDevice());
+    engines.clear();
+    unsetenv("AUDIODEV");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        Engine after(config);
+        EXPECT_TRUE(after.audio().hasDevice()) << "the sound system is fine afterwards";
+    }
+    if (driverBefore) {
+        setenv("SDL_AUDIODRIVER", driverBefore->c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dummy, MixerTest, ::testing::Values(kDevice), [](const auto&) { return std::string("Device"); });

@@ -72,5 +72,26 @@ TEST(DataFolder, AnInvalidXdgDataHomeFallsBackToTheHomeFolder) {
     }
 }
 
+TEST(DataFolder, TheCacheFolderFollowsXdgCacheHomeOnlyWhenAbsolute) {
+    const struct {
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        std::string expected;
+    } cases[] = {
+        {"/var/cache/u", "/home/u", "/var/cache/u/emberfrost"},
+        {std::nullopt, "/home/u", "/home/u/.cache/emberfrost"},
+        {"", "/home/u", "/home/u/.cache/emberfrost"},
+        {"cache", "/home/u", "/home/u/.cache/emberfrost"},
+        {std::nullopt, std::nullopt, ""},
+        {std::nullopt, "relative", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdg.value_or("(unset)") + " / " + c.home.value_or("(unset)"));
+        ScopedEnv xdgEnv("XDG_CACHE_HOME", c.xdg);
+        ScopedEnv homeEnv("HOME", c.home);
+        EXPECT_EQ(defaultCacheFolder(), std::filesystem::path(c.expected));
+    }
+}
+
 } // namespace
 } // namespace engine

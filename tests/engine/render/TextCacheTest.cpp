@@ -56,12 +56,15 @@ TEST_F(TextCacheTest, WrappingBreaksLinesToTheWidth) {
 
 TEST_F(TextCacheTest, KeepsRecentEntriesAndDropsTheLeastRecentlyUsed) {
     const auto a = texts.get("a", 20, 0, engine::TextAlign::Left);
-    texts.get("b", 20, 0, engine::TextAlign::Left);
+    const auto b = texts.get("b", 20, 0, engine::TextAlign::Left);
     texts.get("c", 20, 0, engine::TextAlign::Left);
-    EXPECT_EQ(texts.get("a", 20, 0, engine::TextAlign::Left).texture, a.texture); // still cached, now recent
-    texts.get("d", 20, 0, engine::TextAlign::Left);                              // drops "b"
+    EXPECT_EQ(texts.get("a", 20, 0, engine::TextAlign::Left).id, a.id); // still cached, now recent
+    texts.get("d", 20, 0, engine::TextAlign::Left);
+    EXPECT_EQ(texts.size(), 4u) << "nothing is dropped while a frame may still draw it";
+    texts.endFrame(); // drops "b"
     EXPECT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts.get("a", 20, 0, engine::TextAlign::Left).texture, a.texture);
+    EXPECT_EQ(texts.get("a", 20, 0, engine::TextAlign::Left).id, a.id);
+    EXPECT_NE(texts.get("b", 20, 0, engine::TextAlign::Left).id, b.id);
     EXPECT_FALSE(texts.get("", 20, 0, engine::TextAlign::Left));
 }
 

@@ -52,6 +52,12 @@ TEST_F(TextureCacheTest, ExactSizesFitTheDrawnPixelsAndAreDroppedWhenUnused) {
     sources.add("square", testing_support::solidSvg("#ff8800", 64, 64));
     // Stretched out of its proportions, the image still comes at the drawn size.
     EXPECT_EQ(exact.get("square", {90.4f, 43.6f}).size, glm::ivec2(90, 44));
+    // Another size straight after (the image is animated, say) is drawn from that one, scaled,
+    // until it has held for a while.
+    for (int frame = 0; frame < engine::VariantSettling::kSteadyFrames; ++frame) {
+        EXPECT_EQ(exact.get("square", {51.0f, 51.0f}).size, glm::ivec2(90, 44)) << frame;
+        exact.trim();
+    }
     EXPECT_EQ(exact.get("square", {51.0f, 51.0f}).size, glm::ivec2(51, 51));
     EXPECT_EQ(exact.size(), 2u);
     for (int frame = 0; frame < 200; ++frame) {
@@ -60,9 +66,24 @@ TEST_F(TextureCacheTest, ExactSizesFitTheDrawnPixelsAndAreDroppedWhenUnused) {
     }
     for (int frame = 0; frame < 200; ++frame) exact.trim();
     EXPECT_EQ(exact.size(), 1u); // only the size still drawn is kept
-    exact.get("square", {51.0f, 51.0f});
+    EXPECT_EQ(exact.get("square", {90.4f, 43.6f}).size, glm::ivec2(90, 44)) << "a size drawn again after a pause is made at once";
     for (int frame = 0; frame < 400; ++frame) exact.trim();
     EXPECT_EQ(exact.size(), 0u);
+}
+
+TEST_F(TextureCacheTest, AGlowThatPulsesInSizeAndAlphaMakesAFewTexturesNotOneAFrame) {
+    engine::TextureCache exact{e->graphics().sdlRenderer(), sources, e->log(), true};
+    sources.add("glow", testing_support::solidSvg("#ff8800", 64, 64));
+    for (int frame = 0; frame < 120; ++frame) {
+        const float size = 128.0f + static_cast<float>(frame % 24) / 2.0f;
+        const engine::TextureView view =
+            exact.get("glow", {size, size}, engine::Rgba8(255, 255, 255, static_cast<std::uint8_t>(192 + frame % 40)));
+        ASSERT_TRUE(view);
+        // A stand-in is untinted or of the very tint asked for, never of another.
+        EXPECT_TRUE(view.tint == engine::kWhite8 || view.tint.a == 192 + frame % 40) << frame;
+        exact.trim();
+    }
+    EXPECT_LE(exact.size(), 3u);
 }
 
 TEST_F(TextureCacheTest, ReplacingAnAddedImageDropsItsOldTexture) {
