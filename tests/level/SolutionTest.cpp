@@ -96,10 +96,11 @@ TEST_F(Solution, EveryShippedSolutionWinsWhenWatchedInTheGame) {
         std::string error;
         auto solution = loadSolution(entry.name, error);
         if (!solution) continue;
+        const int length = static_cast<int>(solution->frames.value_or(0)); // a shipped solution stops on its win
         load(entry.name);
         SolutionPlayer::watch(engine, std::move(*solution));
         frames(1);
-        EXPECT_TRUE(framesUntil(3000, [&] { return InputManager::IM->win; })) << entry.name;
+        EXPECT_TRUE(framesUntil(length + 10, [&] { return InputManager::IM->win; })) << entry.name;
         ASSERT_TRUE(framesUntil(200, [&] { return !SolutionPlayer::watching(); })) << entry.name;
         ++watched;
     }
