@@ -68,7 +68,7 @@ def level():
     p.decor("crystals1", "sprites/background/crystal_blue.svg", 14.0, g, 0.75, 0.75)
     p.decor("crystals2", "sprites/background/crystal_red.svg", 29.0, g, 0.75, 0.75)
     p.decor("vine1", "sprites/background/vine.svg", 18.0, 13.0, 0.5, 2.0)
-    p.decor("vine2", "sprites/background/vine_short.svg", 43.0, 14.0, 0.5, 1.0)
+    p.decor("vine2", "sprites/background/vine_short.svg", 43.0, 13.0, 0.5, 1.0)
     return p.map()
 
 
