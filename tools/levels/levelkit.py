@@ -72,7 +72,7 @@ class Room:
         self.standing("iceDoor", "IceDoor", ice_x, 1.25, 1.625, floor=floor)
 
     def diamond(self, n, colour, x, y):
-        """Diamond number n: colour 0 red (fire), 1 blue (ice), 2 white (either), centred on (x, y)."""
+        """Diamond number n: colour 0 blue (ice), 1 red (fire), 2 white (either), centred on (x, y)."""
         return self.thing("diamond%d" % n, "Diamond", x, y, 0.5, 0.5, props=[prop("index", "int", colour)])
 
     def pool(self, name, cls, x0, x1, depth=1.0):
@@ -84,6 +84,12 @@ class Room:
         """Scenery whose bottom-left corner is at (x, y)."""
         col, row = x * 2, self.lv.height - y * 2 - 1
         decor(self.lv, name, sprite, col, row, w * 2, h * 2, animation)
+
+    def link(self, colour, *at):
+        """The same coloured mark (sprites/links/<colour>.svg) centred on each point: what a plate
+        or lever works and the plate or lever itself, shown as belonging together."""
+        for i, (x, y) in enumerate(at):
+            self.decor("link_%s%d" % (colour, i), "sprites/links/%s.svg" % colour, x - 0.25, y - 0.25, 0.5, 0.5)
 
     def torch(self, name, x, y):
         self.decor(name, "sprites/background/torch_1.svg", x, y, 0.5, 1, "anim/torch.json")
