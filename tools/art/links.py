@@ -1,4 +1,4 @@
-"""Link marks: a small glowing rune set into the wall, 32 x 32 (0.5 world units). A level puts the
+"""Link marks: a small glowing rune set into the wall, 32 x 32 (drawn 0.75 world units across). A level puts the
 same colour beside a plate or lever and beside what it moves, so the player sees what works what.
 
     links/<colour>.svg   gold, violet, green or rose

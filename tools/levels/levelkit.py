@@ -89,7 +89,7 @@ class Room:
         """The same coloured mark (sprites/links/<colour>.svg) centred on each point: what a plate
         or lever works and the plate or lever itself, shown as belonging together."""
         for i, (x, y) in enumerate(at):
-            self.decor("link_%s%d" % (colour, i), "sprites/links/%s.svg" % colour, x - 0.25, y - 0.25, 0.5, 0.5)
+            self.decor("link_%s%d" % (colour, i), "sprites/links/%s.svg" % colour, x - 0.375, y - 0.375, 0.75, 0.75)
 
     def torch(self, name, x, y):
         self.decor(name, "sprites/background/torch_1.svg", x, y, 0.5, 1, "anim/torch.json")
