@@ -16,8 +16,9 @@ fails with the state of both characters at the step that went wrong.
     p.hold("btnD").until(lambda s: s.in_door("fire"), "fire at its door").let_go("btnD")
     p.finish()                     # runs to the win and writes tests/replays/EasyModelv2.json
 
-A level module may keep its plan as `win(plan)`; `python3 tools/levels/replay_plan.py EasyModelv4 ...`
-re-plans the named levels from theirs.
+A level module may keep its plan as `win(plan)` (and name in TRACE the objects beyond the two
+characters that its plan watches); `python3 tools/levels/replay_plan.py EasyModelv4 ...` re-plans
+the named levels from theirs.
 
 Frames and events are the headless script's (docs/headless.md). Run from anywhere; the game is
 build/test/emberfrost (or $EMBERFROST_BIN).
@@ -262,7 +263,7 @@ def replan(names):
         entry = found.get(name)
         if entry is None or not hasattr(entry.module, "win"):
             raise SystemExit("%s: no level module with a win(plan)" % name)
-        plan = Plan(name)
+        plan = Plan(name, trace=("fire", "ice") + tuple(getattr(entry.module, "TRACE", ())))
         entry.module.win(plan)
         print("%s: won in %d frames (%.1f s)" % (name, plan.finish(), plan.frame / 60.0))
 
