@@ -66,7 +66,9 @@ void SolutionPlayer::update() {
     if (phase_ != Phase::Playing) return;
     const InputManager* level = InputManager::IM.get();
     if (level && level->win) ++wonFrames_;
-    const bool over = wonFrames_ > kShowWinFrames || frame_ >= script_.frames.value_or(0);
+    // A recorded win ends with the frame it is won in, and the level's win of that frame shows
+    // here only on the next one: the run is over once past its last frame.
+    const bool over = wonFrames_ > kShowWinFrames || frame_ > script_.frames.value_or(0);
     if (!feeder_->error().empty()) engine().log().error("the solution of " + level_ + " stopped: " + feeder_->error());
     if (stopAsked_ || over || !feeder_->error().empty()) finish();
 }
