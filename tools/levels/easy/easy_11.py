@@ -17,7 +17,7 @@ PAD2_X = 29.0
 
 
 def level():
-    lv = Room(40, 12, backdrop="moss")
+    lv = Room(40, 12, backdrop="amber")
     lv.block(PAD_X + 1, 39, 3.5, LEDGE)
     lv.block(PAD2_X + 1, 39, LEDGE, SHELF)
 
