@@ -112,6 +112,10 @@ TEST_F(CameraPlay, AWinPlayedWithTheKeysAloneKeepsTheCharactersInView) {
     for (const engine::ScriptEvent& e : script->events) {
         ASSERT_TRUE(e.kind == engine::ScriptEvent::Kind::KeyDown || e.kind == engine::ScriptEvent::Kind::KeyUp);
     }
+    // The recorded win is exact for a fresh game. This engine has run the playground first, and
+    // the fixed-step remainder it carries puts the physics steps at another phase of the frames:
+    // the same moves then win a frame or so later.
+    script->frames = *script->frames + 5;
     ASSERT_EQ(engine::runScript(engine, *script).exitCode, engine::kRunOk);
     EXPECT_EQ(engine.scenes().activeName(), "EasyModelv1");
     EXPECT_NEAR(position("camera").x, camera().highX, 0.5f) << "the camera followed the characters to their doors";

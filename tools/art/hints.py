@@ -6,11 +6,21 @@ control). 96 x 112 (1.5 x 1.75 world units); the post's foot is the bottom edge.
     swap   the swap button and the Tab key: pass the controls to the other character
     snow   a snowflake over a struck-out jump arrow: nobody jumps on snow
     white  a white diamond between a flame and a snowflake: either character may take it
+    gems   a flame over a red diamond, a snowflake over a blue one: each takes its own colour
+    plate  a pressure plate pressed down, and a lift going up: stand here to raise it
+    timer  a plate with its bar running out: step off, then hurry
+    box    a box sitting on a plate: it holds the plate down
+    pad    a push pad blowing upwards: walk in and ride the draught
+    padbox a box over a push pad: the draught lifts boxes too
 """
+import hazards
 import palette as P
 import pickups
 import ui
 from emblems import flame, snowflake
+import mechanisms
+from mechanisms import hanging_platform, plate_base, plate_button, push_pad
+from lifts import plate_button_box
 from svgkit import Svg
 
 W, H = 96, 112
@@ -49,6 +59,30 @@ def key_cap(svg, x, y, w, h, glyph):
                  stroke_linejoin="round")
 
 
+def embed(svg, art, x, y, scale):
+    """Another piece of the game's art drawn small on the board, its top-left at (x, y)."""
+    with svg.group(f"translate({x} {y}) scale({scale})"):
+        ui._embed(svg, art)
+
+
+def arrow(svg, x, y0, y1, color=P.UI_INK):
+    """A bold arrow from y0 to y1 (pointing at y1)."""
+    d = 5 if y1 > y0 else -5
+    svg.path(f"M{x} {y0} L{x} {y1} M{x - 6} {y1 - d} L{x} {y1} L{x + 6} {y1 - d}", fill="none", stroke=color,
+             stroke_width=4, stroke_linecap="round", stroke_linejoin="round")
+
+
+def crate(svg, x, y, size):
+    """The pushable box, drawn `size` pixels across with its top-left at (x, y)."""
+    embed(svg, hazards.box("wood"), x, y, size / 58)
+
+
+def plate(svg, x, y, boxes=False):
+    """A pressure plate 48 pixels wide with its top-left at (x, y), its button pressed in."""
+    embed(svg, plate_base(), x, y + 2, 0.5)
+    embed(svg, plate_button_box() if boxes else plate_button(), x + 4, y, 0.5)
+
+
 def signpost(kind):
     svg = Svg(W, H)
     post_and_board(svg)
@@ -63,6 +97,37 @@ def signpost(kind):
         svg.path("M64 52 L64 28 M56 36 L64 27 L72 36", fill="none", stroke=P.UI_INK, stroke_width=4,
                  stroke_linecap="round", stroke_linejoin="round")
         svg.line(54, 50, 76, 26, stroke=P.FIRE_RED, stroke_width=4, stroke_linecap="round")
+    elif kind == "gems":
+        flame(svg, 27, 24, 18, stroke=1.0)
+        with svg.group("translate(15 36) scale(0.75)"):
+            pickups.red_gem(svg)
+        snowflake(svg, 69, 24, 18)
+        with svg.group("translate(57 36) scale(0.75)"):
+            pickups.blue_gem(svg)
+    elif kind == "plate":
+        arrow(svg, 24, 14, 34)
+        plate(svg, 6, 42)
+        arrow(svg, 70, 52, 30)
+        embed(svg, hanging_platform(), 54, 50, 0.25)
+    elif kind == "timer":
+        arrow(svg, 30, 12, 30)
+        plate(svg, 6, 34)
+        embed(svg, mechanisms.bar(False), 14, 50, 0.42)
+        with svg.group("translate(14 50) scale(0.42)"):
+            svg.rect(3, 3, 60, 18, rx=9, fill=P.FIRE_ORANGE)
+        svg.path("M68 36 L84 36 M74 30 L84 36 L74 42 M62 28 L70 28 M60 44 L68 44", fill="none",
+                 stroke=P.UI_INK, stroke_width=3.5, stroke_linecap="round", stroke_linejoin="round")
+    elif kind == "box":
+        crate(svg, 34, 18, 28)
+        plate(svg, 24, 44, boxes=True)
+    elif kind in ("pad", "padbox"):
+        if kind == "padbox":
+            crate(svg, 36, 26, 24)
+        else:
+            arrow(svg, 48, 46, 16)
+        for x in (30, 66):
+            arrow(svg, x, 50, 26, P.ICE_DEEP)
+        embed(svg, push_pad(), 24, 52, 0.75)
     else:  # white
         flame(svg, 20, 40, 22, stroke=1.0)
         with svg.group("translate(32 23) scale(1)"):
@@ -72,5 +137,5 @@ def signpost(kind):
 
 
 def build(out):
-    for kind in ("jump", "swap", "snow", "white"):
+    for kind in ("jump", "swap", "snow", "white", "gems", "plate", "timer", "box", "pad", "padbox"):
         signpost(kind).save(f"{out}/sprites/hints/{kind}.svg")

@@ -37,3 +37,10 @@ def level():
     diamond(lv, 4, 0, 40, G - 2)
     diamond(lv, 5, 2, 51, G - 4)
     return tiles_map(lv, "amber")
+
+
+def win(p):
+    """Played with the keys alone, as a desktop player would."""
+    p.walk("ice", 33.05, jumps=(9.98, 21.03, 24.39), keys=True, what="ice at its door")
+    p.key_down("Tab").key_up("Tab").wait(2)
+    p.walk("fire", 31.1, jumps=(4.88, 20.97), keys=True, what="fire at its door")

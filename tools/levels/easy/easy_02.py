@@ -31,3 +31,17 @@ def level():
     diamond(lv, 4, 0, 55, G - 2)
     diamond(lv, 5, 1, 57, G - 2)
     return tiles_map(lv, "frost")
+
+
+def onto_the_box(p, who):
+    """Pushes the box against the ledge and jumps onto it."""
+    p.walk(who, 17.5, jumps=(16.5,)).settle((who,), "%s on the box" % who)
+
+
+def win(p):
+    p.walk("ice", 11.5, jumps=(10.75,))        # over the fire pool, then on to the box
+    onto_the_box(p, "ice")
+    p.walk("ice", 33.05, jumps=(17.5,), what="ice at its door")
+    p.swap()
+    onto_the_box(p, "fire")
+    p.walk("fire", 31.1, jumps=(17.5, 23.25), what="fire at its door")

@@ -32,3 +32,17 @@ def level():
     diamond(lv, 4, 0, 35, G - 2)
     diamond(lv, 5, 1, 50, G - 2)
     return tiles_map(lv, "dusk")
+
+
+def over_the_planks(p, who):
+    """Onto the first plank, across to the second, and down onto the third with the white diamond."""
+    p.walk(who, 11.7, jumps=(6.14, 9.10)).settle((who,), "%s on the second plank" % who)
+    p.walk(who, 14.6, jumps=(12.14,)).settle((who,), "%s on the third plank" % who)
+
+
+def win(p):
+    over_the_planks(p, "ice")
+    p.walk("ice", 33.05, jumps=(20.62,), what="ice at its door")
+    p.swap()
+    over_the_planks(p, "fire")
+    p.walk("fire", 31.1, jumps=(17.92,), what="fire at its door")
