@@ -12,6 +12,7 @@
 #include "engine/headless/Script.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
+#include "game/LastState.h"
 #include "game/LevelChecks.h"
 #include "level/Decoration.h"
 #include "level/ExitDoor.h"
@@ -100,6 +101,7 @@ void install(engine::Engine& engine) {
     platform::installPlatform(engine);
     installAds(engine);
     exposeState(engine);
+    describeLastState(engine.state());
     engine::installSceneFiles(engine);
 }
 
