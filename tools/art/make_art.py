@@ -27,9 +27,10 @@ import icon  # noqa: E402
 import effects  # noqa: E402
 import hints  # noqa: E402
 import houseads  # noqa: E402
+import links  # noqa: E402
 
 MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title,
-           houseads, effects, hints]
+           houseads, effects, hints, links]
 
 
 def tables():

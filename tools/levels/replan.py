@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Re-plans the recorded wins of the levels named (or of every level whose module has a plan):
 each level module may have `win(plan)`, the moves of its win in the order of play
-(replay_plan.Plan); this runs it against the game and writes tests/replays/<name>.json.
+(replay_plan.Plan), and TRACE, what else its plan reads besides the characters; this runs it against the game and writes tests/replays/<name>.json.
 
     python3 tools/levels/replan.py EasyModelv13 EasyModelv14
 """
@@ -18,7 +18,7 @@ def main(names):
     if missing:
         raise SystemExit("no level with a plan: " + ", ".join(sorted(missing)))
     for e in chosen:
-        plan = Plan(e.name)
+        plan = Plan(e.name, trace=("fire", "ice") + tuple(getattr(e.module, "TRACE", ())))
         e.module.win(plan)
         print("%s: won in %d frames" % (e.name, plan.finish()))
 
