@@ -6,6 +6,7 @@ control). 96 x 112 (1.5 x 1.75 world units); the post's foot is the bottom edge.
     swap   the swap button and the Tab key: pass the controls to the other character
     snow   a snowflake over a struck-out jump arrow: nobody jumps on snow
     white  a white diamond between a flame and a snowflake: either character may take it
+    lever  a lever tipped over to the left by an arrow from the right: walk into it from that side
 """
 import palette as P
 import pickups
@@ -63,6 +64,13 @@ def signpost(kind):
         svg.path("M64 52 L64 28 M56 36 L64 27 L72 36", fill="none", stroke=P.UI_INK, stroke_width=4,
                  stroke_linecap="round", stroke_linejoin="round")
         svg.line(54, 50, 76, 26, stroke=P.FIRE_RED, stroke_width=4, stroke_linecap="round")
+    elif kind == "lever":
+        svg.path("M26 58 L26 54 A14 10 0 0 1 54 54 L54 58 Z", fill=P.STONE_DARK)
+        with svg.group("rotate(-40 40 50)"):
+            svg.rect(38, 20, 4, 30, rx=2, fill=P.METAL)
+            svg.circle(40, 20, 5, fill=P.GEM_RED, stroke=P.UI_INK, stroke_width=1.2)
+        svg.path("M80 40 L60 40 M66 33 L59 40 L66 47", fill="none", stroke=P.UI_INK, stroke_width=4,
+                 stroke_linecap="round", stroke_linejoin="round")
     else:  # white
         flame(svg, 20, 40, 22, stroke=1.0)
         with svg.group("translate(32 23) scale(1)"):
@@ -72,5 +80,5 @@ def signpost(kind):
 
 
 def build(out):
-    for kind in ("jump", "swap", "snow", "white"):
+    for kind in ("jump", "swap", "snow", "white", "lever"):
         signpost(kind).save(f"{out}/sprites/hints/{kind}.svg")

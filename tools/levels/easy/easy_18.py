@@ -20,6 +20,7 @@ def level():
     door, closed, opened = gate(p, "gate", 16.0, g + 1.25, g + 4.0)
     p.standing("lever", "Lever", 5.0, 1.0, 1.0, props=[ref("Rope", door), ref("pos1", closed), ref("pos2", opened)])
     link(p, "rose", (6.0, g + 0.35), (15.35, g + 0.35))
+    p.hint("lever", 12.0)                       # the first lever: walk into it from this side
     p.pool("water", "Water", 20.0, 21.5)       # the ice character wades, the fire character jumps
     p.pool("firePool", "FirePool", 25.0, 26.5)  # the other way round
     p.diamond(1, BLUE, 7.5, g + 0.5)
