@@ -204,6 +204,7 @@ void PlayerCharacter::showParts(bool visible) {
 }
 
 void PlayerCharacter::deathSequence() {
+    dead_ = true;
     showParts(false);
     if (anim) {
         anim->setEnabled(true);
@@ -253,6 +254,7 @@ void PlayerCharacter::hoisinh() {
         anim->setBool("isDie", false);
         anim->play(rules_.idleState);
     }
+    dead_ = false;
     canJumpFlag() = true;
     canMoveFlag() = true;
     if (col) col->setEnabled(true);

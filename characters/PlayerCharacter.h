@@ -86,6 +86,9 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
     bool onAnimationEvent(const std::string& name) override;
 
+    /// Not dead: no hazard has been met since the level began or the last revive.
+    bool alive() const { return !dead_; }
+
     /// Revive at the revive point; bound to the interface's revive control.
     void hoisinh();
     void pDie();
@@ -116,6 +119,7 @@ private:
 
     const CharacterRules& rules_;
     float walkSpeed_ = kWalkSpeed; ///< playerSpeed as the level set it, for after the snow
+    bool dead_ = false;
 };
 
 } // namespace game

@@ -13,6 +13,7 @@
 #include "engine/headless/Script.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
+#include "game/LastState.h"
 #include "game/LevelChecks.h"
 #include "level/Decoration.h"
 #include "level/ExitDoor.h"
@@ -112,6 +113,7 @@ void install(engine::Engine& engine) {
     registerDiagnostics();
     registerMenus();
     exposeState(engine);
+    describeLastState(engine.state());
     engine::installSceneFiles(engine);
 }
 

@@ -66,9 +66,9 @@ void SolutionPlayer::update() {
     if (phase_ != Phase::Playing) return;
     const InputManager* level = InputManager::IM.get();
     if (level && level->win) ++wonFrames_;
-    // A recorded win ends on the frame of the win, which the level declares after this update:
-    // one frame past the script's last lets it be seen.
-    const bool over = wonFrames_ > kShowWinFrames || frame_ > script_.frames.value_or(0);
+    // A recording's win may come in its very last frame, after this update: an unwon run ends one
+    // frame past the recording, a won one once the win has been shown.
+    const bool over = wonFrames_ > 0 ? wonFrames_ > kShowWinFrames : frame_ > script_.frames.value_or(0);
     if (!feeder_->error().empty()) engine().log().error("the solution of " + level_ + " stopped: " + feeder_->error());
     if (stopAsked_ || over || !feeder_->error().empty()) finish();
 }

@@ -60,6 +60,7 @@ size_of() {  # prints "width height" of an SVG or PNG
     echo "<rect x=\"$((x + 2))\" y=\"$((y + 2))\" width=\"$((cell - 4))\" height=\"$((cell - 4))\" fill=\"url(#check)\"/>"
     echo "<image x=\"$dx\" y=\"$dy\" width=\"$dw\" height=\"$dh\" preserveAspectRatio=\"xMidYMid meet\" xlink:href=\"data:$mime;base64,$(base64 -w0 "$f")\"/>"
     name=${f#"$repo"/assets/}
+    [[ $name == /* ]] && name=$(basename "$f" | sed 's/\.[^.]*$//')  # an image from elsewhere: its own name
     echo "<text x=\"$((x + cell / 2))\" y=\"$((y + cell + 11))\" font-family=\"sans-serif\" font-size=\"10\" fill=\"#e8e8e8\" text-anchor=\"middle\">${name}</text>"
     i=$((i + 1))
   done

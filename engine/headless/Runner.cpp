@@ -153,6 +153,14 @@ ScriptPlayer::~ScriptPlayer() {
     if (!finished_) engine_.setInputFeeder(nullptr);
 }
 
+std::string ScriptPlayer::notReached() const {
+    std::string message = "\"" + *script_.stopWhen + "\" not reached within " + std::to_string(limit_) +
+                          " frames in " + engine_.scenes().activeName() + " (" +
+                          std::to_string(engine_.scenes().activeBuildIndex()) + ")";
+    if (std::string last = engine_.state().description(); !last.empty()) message += "; at the end: " + last;
+    return message;
+}
+
 void ScriptPlayer::finish(int exitCode, std::string message) {
     finished_ = true;
     result_.exitCode = exitCode;
@@ -164,8 +172,7 @@ bool ScriptPlayer::step(const FrameObserver& afterFrame) {
     if (finished_) return false;
     if (result_.frames >= limit_ || engine_.quitRequested()) {
         if (script_.stopWhen) {
-            finish(kRunNotReached,
-                   "\"" + *script_.stopWhen + "\" not reached within " + std::to_string(limit_) + " frames");
+            finish(kRunNotReached, notReached());
         } else {
             finish(kRunOk, {});
         }

@@ -52,6 +52,8 @@ public:
 
 private:
     void finish(int exitCode, std::string message);
+    /// Why the stop condition was missed: the scene, and the game's description of its last state.
+    std::string notReached() const;
 
     Engine& engine_;
     const Script& script_;

@@ -84,6 +84,9 @@ TEST_F(EasyJumps, EveryHazardJumpForgivesAtLeastFourTenthsOfASecond) {
         {"EasyModelv3", true, 8.2f, 1.0f, 12.0f, 1.2f},   // plank to plank
         {"EasyModelv3", true, 16.0f, 0.0f, 20.7f, 1.2f},  // water
         {"EasyModelv3", false, 19.5f, 0.0f, 23.7f, 1.2f}, // fire
+        {"EasyModelv18", true, 17.0f, 0.0f, 22.2f, 3.0f},  // water, past the gate
+        {"EasyModelv18", false, 22.3f, 0.0f, 27.2f, 3.0f}, // fire
+        {"EasyModelv21", true, 20.0f, 0.0f, 25.2f, 9.0f},  // water, past the far plate
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(std::string(jump.scene) + (jump.fire ? " fire from " : " ice from ") + std::to_string(jump.from));

@@ -101,6 +101,8 @@ TEST_F(Solution, EveryShippedSolutionWinsWhenWatchedInTheGame) {
         SolutionPlayer::watch(engine, std::move(*solution));
         frames(1);
         EXPECT_TRUE(framesUntil(length + 10, [&] { return InputManager::IM->win; })) << entry.name;
+        frames(2);
+        EXPECT_TRUE(SolutionPlayer::watching()) << entry.name << ": the win is shown, also one in the last frame";
         ASSERT_TRUE(framesUntil(200, [&] { return !SolutionPlayer::watching(); })) << entry.name;
         ++watched;
     }

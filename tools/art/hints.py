@@ -12,6 +12,7 @@ control). 96 x 112 (1.5 x 1.75 world units); the post's foot is the bottom edge.
     box    a box sitting on a plate: it holds the plate down
     pad    a push pad blowing upwards: walk in and ride the draught
     padbox a box over a push pad: the draught lifts boxes too
+    lever  a lever tipped over to the left by an arrow from the right: walk into it from that side
 """
 import hazards
 import palette as P
@@ -128,6 +129,13 @@ def signpost(kind):
         for x in (30, 66):
             arrow(svg, x, 50, 26, P.ICE_DEEP)
         embed(svg, push_pad(), 24, 52, 0.75)
+    elif kind == "lever":
+        svg.path("M26 58 L26 54 A14 10 0 0 1 54 54 L54 58 Z", fill=P.STONE_DARK)
+        with svg.group("rotate(-40 40 50)"):
+            svg.rect(38, 20, 4, 30, rx=2, fill=P.METAL)
+            svg.circle(40, 20, 5, fill=P.GEM_RED, stroke=P.UI_INK, stroke_width=1.2)
+        svg.path("M80 40 L60 40 M66 33 L59 40 L66 47", fill="none", stroke=P.UI_INK, stroke_width=4,
+                 stroke_linecap="round", stroke_linejoin="round")
     else:  # white
         flame(svg, 20, 40, 22, stroke=1.0)
         with svg.group("translate(32 23) scale(1)"):
@@ -137,5 +145,5 @@ def signpost(kind):
 
 
 def build(out):
-    for kind in ("jump", "swap", "snow", "white", "gems", "plate", "timer", "box", "pad", "padbox"):
+    for kind in ("jump", "swap", "snow", "white", "gems", "plate", "timer", "box", "pad", "padbox", "lever"):
         signpost(kind).save(f"{out}/sprites/hints/{kind}.svg")

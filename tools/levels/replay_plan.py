@@ -256,10 +256,11 @@ def format_script(script):
 
 
 def replan(names):
-    """Re-plans the named levels from the `win(plan)` of their modules (see make_levels.py)."""
+    """Re-plans the named levels (every level with a plan when none is named) from the `win(plan)`
+    of their modules (see make_levels.py)."""
     import make_levels
     found = {e.name: e for e in make_levels.levels()}
-    for name in names:
+    for name in names or [n for n, e in found.items() if hasattr(e.module, "win")]:
         entry = found.get(name)
         if entry is None or not hasattr(entry.module, "win"):
             raise SystemExit("%s: no level module with a win(plan)" % name)

@@ -116,7 +116,7 @@ TEST(Runner, TheFrameLimitAndTheStopCondition) {
         {R"({"scene": 0, "frames": 100, "stop_when": "win"})", 30, kRunOk, 30, ""},
         {R"({"scene": 0, "frames": 100, "stop_when": "win"})", 1, kRunOk, 1, ""},
         {R"({"scene": 0, "frames": 20, "stop_when": "win"})", 30, kRunNotReached, 20,
-         "\"win\" not reached within 20 frames"},
+         "\"win\" not reached within 20 frames in Level (0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -134,6 +134,20 @@ TEST(Runner, TheFrameLimitAndTheStopCondition) {
         EXPECT_EQ(engine.time().frameCount(), c.frames);
         EXPECT_EQ(result.message, c.message);
     }
+}
+
+TEST_F(RunnerTest, AMissedStopConditionSaysWhereAndHowTheRunEnded) {
+    int doorsOpen = 0;
+    engine.state().describe("hero", [this] { return "at frame " + std::to_string(engine.time().frameCount()); });
+    engine.state().describe("doors", [] { return std::string("stale"); });
+    engine.state().describe("doors", [&doorsOpen] { return std::to_string(doorsOpen) + " open"; });
+    doorsOpen = 1;
+    const RunResult result = run(R"({"scene": "Level 1", "frames": 12, "stop_when": "win"})");
+    EXPECT_EQ(result.exitCode, kRunNotReached);
+    EXPECT_EQ(result.message, "\"win\" not reached within 12 frames in Level 1 (1); at the end: hero: at frame 12; doors: 1 open");
+
+    winAt = 5;
+    EXPECT_EQ(run(R"({"scene": "Level 1", "frames": 12, "stop_when": "win"})").message, "") << "a reached stop says nothing";
 }
 
 TEST_F(RunnerTest, TheStateDumpHoldsEveryField) {
