@@ -313,6 +313,8 @@ TEST_F(MainMenu, WinningTheFirstEasyLevelAndGoingHomeShowsTheSecondOpen) {
     auto script = engine::loadScript(std::string(EMBERFROST_SOURCE_DIR) + "/tests/replays/EasyModelv1.json", error);
     ASSERT_TRUE(script) << error;
     script->scene.reset(); // already there
+    // Entered through the menu the level has run a frame or two more than the recording assumes.
+    script->frames = script->frames.value_or(0) + 10;
     ASSERT_EQ(engine::runScript(engine, *script).exitCode, engine::kRunOk);
     feedQueuedInput();
     ASSERT_TRUE(framesUntil(600, [&] { return object("popVic").activeSelf(); }));
