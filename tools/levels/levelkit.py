@@ -198,3 +198,12 @@ def hint(lv, kind, col, ground):
 def tiles_map(lv, backdrop):
     layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
     return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height, backdrop=backdrop))
+
+
+# --- what is wired to what ---
+
+def link(p, colour, *spots, size=0.6):
+    """The same link mark (sprites/links/<colour>.svg: rose, violet, sky) centred on each spot:
+    beside a switch and beside everything it moves."""
+    for i, (x, y) in enumerate(spots):
+        p.decor("link_%s%d" % (colour, i), "sprites/links/%s.svg" % colour, x - size / 2, y - size / 2, size, size)

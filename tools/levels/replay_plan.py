@@ -16,6 +16,9 @@ fails with the state of both characters at the step that went wrong.
     p.hold("btnD").until(lambda s: s.in_door("fire"), "fire at its door").let_go("btnD")
     p.finish()                     # runs to the win and writes tests/replays/EasyModelv2.json
 
+A level module may keep its plan as `win(plan)`, naming in TRACE what its plan watches besides
+the two characters; `python3 tools/levels/replay_plan.py EasyModelv23 ...` re-plans those levels.
+
 Frames and events are the headless script's (docs/headless.md). Run from anywhere; the game is
 build/test/emberfrost (or $EMBERFROST_BIN).
 """
@@ -155,6 +158,18 @@ class Plan:
     def jump(self):
         return self.tap("btnW")
 
+    def walk(self, who, to_x, jumps=(), what=None):
+        """Walks the steered character `who` to x = to_x and stops there, jumping as it passes
+        each x of `jumps`."""
+        right = to_x > self.state().x(who)
+        past = (lambda s, x: s.x(who) >= x) if right else (lambda s, x: s.x(who) <= x)
+        side = "btnD" if right else "btnA"
+        self.press(side)
+        for x in jumps:
+            self.until(lambda s, x=x: past(s, x), "%s past x = %g" % (who, x)).jump()
+        self.until(lambda s: past(s, to_x), what or "%s at x = %g" % (who, to_x))
+        return self.release(side)
+
     # --- waiting on the game ---
 
     def until(self, condition, what="the condition", limit=1200):
@@ -231,3 +246,25 @@ def format_script(script):
     lines += ["    " + e + ("," if i < len(events) - 1 else "") for i, e in enumerate(events)]
     lines += ["  ]", "}"]
     return "\n".join(lines) + "\n"
+
+
+def replan(names):
+    """Re-plans the named levels from the `win(plan)` of their modules."""
+    import make_levels
+    found = {e.name: e for e in make_levels.levels()}
+    for name in names:
+        entry = found.get(name)
+        if entry is None or not hasattr(entry.module, "win"):
+            raise SystemExit("%s: no level module with a win(plan)" % name)
+        plan = Plan(name, trace=("fire", "ice") + tuple(getattr(entry.module, "TRACE", ())))
+        entry.module.win(plan)
+        frames = plan.finish()
+        print("%s: won in %d frames (%.1f s)" % (name, frames, frames / 60.0))
+
+
+if __name__ == "__main__":
+    import sys
+    try:
+        replan(sys.argv[1:])
+    except PlanFailed as e:
+        raise SystemExit(str(e))
