@@ -96,10 +96,12 @@ TEST_F(Solution, EveryShippedSolutionWinsWhenWatchedInTheGame) {
         std::string error;
         auto solution = loadSolution(entry.name, error);
         if (!solution) continue;
+        const long length = solution->frames.value_or(0);
         load(entry.name);
         SolutionPlayer::watch(engine, std::move(*solution));
         frames(1);
-        EXPECT_TRUE(framesUntil(3000, [&] { return InputManager::IM->win; })) << entry.name;
+        EXPECT_TRUE(framesUntil(length + SolutionPlayer::kLateFrames, [&] { return InputManager::IM->win; }))
+            << entry.name << ": not won within its recorded length";
         ASSERT_TRUE(framesUntil(200, [&] { return !SolutionPlayer::watching(); })) << entry.name;
         ++watched;
     }
