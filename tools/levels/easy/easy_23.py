@@ -22,6 +22,8 @@ LINTEL = LEDGE + 2.5       # the gate fills the way below this
 SECONDS = 10.0
 FIRE_DOOR, ICE_DOOR = 35.0, 38.0
 
+SETTLE = 10                 # frames before the first move: the interface takes its place first
+
 
 def level():
     lv = Room(44, 13, backdrop="moss")
@@ -57,11 +59,14 @@ def level():
 
 
 def win(p):
+    p.wait(SETTLE)
     ferry_at = lambda x: (lambda s: abs(s.x("ferry") - x) < 0.02)  # noqa: E731
+    # Set off as the ferry comes in: it is there, turning back, when the walker reaches the edge.
+    coming_in = lambda s: s.state["moveGround"][0]["target"] == "ferry.rest" and s.x("ferry") < NEAR + 0.7  # noqa: E731
     for who, door in (("ice", ICE_DOOR), ("fire", FIRE_DOOR)):
         p.walk(who, PLATE_X, jumps=(8.7,), what="%s on the plate" % who)
         p.until(lambda s: s.y("gate") > LINTEL + 1.0, "the gate up")
-        p.until(ferry_at(NEAR), "the ferry at the near ledge")
+        p.until(coming_in, "the ferry coming in to the near ledge")
         p.walk(who, NEAR + 0.3, what="%s on the ferry" % who)
         p.until(ferry_at(FAR), "the ferry at the far ledge")
         p.walk(who, door, what="%s at its door" % who)

@@ -20,6 +20,8 @@ GATE_X = 30.0
 LINTEL = 3.5 + 2.5
 FIRE_DOOR, ICE_DOOR = 35.5, 38.5
 
+SETTLE = 10                 # frames before the first move: the interface takes its place first
+
 
 def level():
     lv = Room(44, 13, backdrop="frost")
@@ -52,6 +54,7 @@ def level():
 
 
 def win(p):
+    p.wait(SETTLE)
     on_plate = lambda s: abs(s.x("box") - PLATE_X) < 0.75 and abs(s.y("box") - (LEDGE + 0.6)) < 0.15  # noqa: E731
     p.walk("ice", LEDGE_END - 1.0, what="ice through the draught behind the box")
     p.until(lambda s: on_plate(s) and s.y("gate") > LINTEL + 1.0, "the box on the plate, the gate up")

@@ -19,6 +19,8 @@ POOL = (24.0, 30.0)
 LANTERN_X = 27.0
 FIRE_DOOR, ICE_DOOR = 38.5, 35.5
 
+SETTLE = 10                 # frames before the first move: the interface takes its place first
+
 
 def level():
     p = Room(44, 13, backdrop="dusk")
@@ -65,6 +67,7 @@ def level():
 
 
 def win(p):
+    p.wait(SETTLE)
     p.hold("btnA").until(lambda s: s.state["gatCan"][0]["on"], "the lever tipped").let_go("btnA")
     p.until(lambda s: s.state["dongBang"][0]["dongbang"], "the pool freezing")
     p.until(lambda s: not s.state["dongBang"][0]["dongbang"], "the pool frozen")

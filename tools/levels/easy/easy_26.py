@@ -21,6 +21,8 @@ CX = sum(POOL) / 2                  # the chain, over the middle of the pool
 CEILING = 12.0
 FIRE_DOOR, ICE_DOOR = 37.0, 34.0
 
+SETTLE = 10                 # frames before the first move: the interface takes its place first
+
 
 def level():
     p = Room(42, 14, backdrop="amber")
@@ -61,6 +63,7 @@ def level():
 
 
 def win(p):
+    p.wait(SETTLE)
     p.swap()
     p.walk("fire", LIFT_X, what="fire on the lift")
     p.swap()

@@ -22,6 +22,8 @@ FAR_TARGET = (BEAM_X, 6.0)                   # under the mirror, on a bracket ov
 RAIL = (14.0, 22.0)
 FIRE_DOOR, ICE_DOOR = 37.0, 33.5
 
+SETTLE = 10                 # frames before the first move: the interface takes its place first
+
 
 def level():
     p = Room(42, 13, backdrop="dusk")
@@ -71,6 +73,7 @@ def level():
 
 
 def win(p):
+    p.wait(SETTLE)
     controller = lambda s: s.state["TiaController"][0]["x"]  # noqa: E731
     p.swap()
     p.walk("fire", 10.0, what="fire back for its diamond")

@@ -27,6 +27,8 @@ def lantern(p, name, x, hot):
     p.point(name, x, 9.2, "FreezeBeam", props=[ref("pos1", toward), ref("pos2", origin), prop("tiado", "bool", hot)])
     return p.thing(name + "Shutter", "Gate", x, MOUTH, 1.5, 0.4)
 
+SETTLE = 10                 # frames before the first move: the interface takes its place first
+
 
 def level():
     p = Room(46, 13, backdrop="frost")
@@ -61,6 +63,7 @@ def level():
 
 
 def win(p):
+    p.wait(SETTLE)
     p.swap()
     p.walk("fire", COLD_PLATE, what="fire on the plate before the pool")
     p.until(lambda s: s.state["dongBang"][0]["dongbang"], "the pool freezing")

@@ -25,6 +25,8 @@ FLOOR_GATE = 33.0
 ROOF = 12.0
 FIRE_DOOR, ICE_DOOR = 28.5, 40.0
 
+SETTLE = 10                 # frames before the first move: the interface takes its place first
+
 
 def level():
     p = Room(46, 14, backdrop="moss")
@@ -65,6 +67,7 @@ def level():
 
 
 def win(p):
+    p.wait(SETTLE)
     p.swap()
     p.walk("fire", LIFT_X, what="fire on the lift")
     p.swap()
