@@ -84,6 +84,8 @@ TEST_F(EasyJumps, EveryHazardJumpForgivesAtLeastFourTenthsOfASecond) {
         {"EasyModelv3", true, 8.2f, 1.0f, 12.0f, 1.2f},   // plank to plank
         {"EasyModelv3", true, 16.0f, 0.0f, 20.7f, 1.2f},  // water
         {"EasyModelv3", false, 19.5f, 0.0f, 23.7f, 1.2f}, // fire
+        {"EasyModelv30", false, 10.5f, 0.0f, 14.8f, 3.0f}, // fire, a tile and a half, after the snow
+        {"EasyModelv30", true, 14.3f, 0.0f, 18.3f, 3.0f},  // water, a tile and a half, out of the fire
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(std::string(jump.scene) + (jump.fire ? " fire from " : " ice from ") + std::to_string(jump.from));
