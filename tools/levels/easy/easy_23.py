@@ -22,7 +22,7 @@ LINTEL = LEDGE + 2.5       # the gate fills the way below this
 SECONDS = 10.0
 FIRE_DOOR, ICE_DOOR = 35.0, 38.0
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():

@@ -20,7 +20,7 @@ GATE_X = 30.0
 LINTEL = 3.5 + 2.5
 FIRE_DOOR, ICE_DOOR = 35.5, 38.5
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():

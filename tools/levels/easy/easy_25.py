@@ -19,7 +19,7 @@ POOL = (24.0, 30.0)
 LANTERN_X = 27.0
 FIRE_DOOR, ICE_DOOR = 38.5, 35.5
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():

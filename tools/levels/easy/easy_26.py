@@ -21,7 +21,7 @@ CX = sum(POOL) / 2                  # the chain, over the middle of the pool
 CEILING = 12.0
 FIRE_DOOR, ICE_DOOR = 37.0, 34.0
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():

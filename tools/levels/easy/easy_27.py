@@ -22,7 +22,7 @@ FAR_TARGET = (BEAM_X, 6.0)                   # under the mirror, on a bracket ov
 RAIL = (14.0, 22.0)
 FIRE_DOOR, ICE_DOOR = 37.0, 33.5
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():

@@ -27,7 +27,7 @@ def lantern(p, name, x, hot):
     p.point(name, x, 9.2, "FreezeBeam", props=[ref("pos1", toward), ref("pos2", origin), prop("tiado", "bool", hot)])
     return p.thing(name + "Shutter", "Gate", x, MOUTH, 1.5, 0.4)
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():

@@ -25,7 +25,7 @@ FLOOR_GATE = 33.0
 ROOF = 12.0
 FIRE_DOOR, ICE_DOOR = 28.5, 40.0
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():

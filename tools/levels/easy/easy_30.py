@@ -42,7 +42,7 @@ def hall_gate(p, name, x, floor):
     p.block(x - 0.5, x + 0.5, floor + 2.5, 14)
     return p.thing(name, "Gate", x, floor + 1.25, 0.5, 2.5), (x, floor + 1.25), (x, floor + 3.75)
 
-SETTLE = 10                 # frames before the first move: the interface takes its place first
+SETTLE = 10                 # frames before the first move: a watched solution cannot feed the first frame
 
 
 def level():
