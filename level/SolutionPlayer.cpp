@@ -69,7 +69,7 @@ void SolutionPlayer::update() {
     if (phase_ != Phase::Playing) return;
     const InputManager* level = InputManager::IM.get();
     if (level && level->win) ++wonFrames_;
-    const bool over = wonFrames_ > kShowWinFrames || (wonFrames_ == 0 && frame_ > script_.frames.value_or(0) + kLateFrames);
+    const bool over = wonFrames_ > kShowWinFrames || frame_ > script_.frames.value_or(0) + kLateFrames;
     if (!feeder_->error().empty()) engine().log().error("the solution of " + level_ + " stopped: " + feeder_->error());
     if (stopAsked_ || over || !feeder_->error().empty()) finish();
 }
