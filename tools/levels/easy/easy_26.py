@@ -7,7 +7,7 @@ the shelf, hops over the pool by the weight to its door; swap, and the ice chara
 
 from levelkit import Room, glide_points, hanging, link, plate, prop, ref
 
-IDEA = "a lift up to the plate that lets a chain down"
+IDEA = "a lift up to the lever that lets a chain down"
 PIECES = "plate, hanging lift, lever, chain with its weight, supports, black pool, shelf"
 TRACE = ("liftUp", "support")
 
