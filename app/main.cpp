@@ -19,6 +19,7 @@
 #include "engine/headless/InputRecorder.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
+#include "diagnostics/DebugConsole.h"
 #include "engine/prefs/DurableFile.h"
 #include "engine/scenes/SceneChecker.h"
 #include "engine/scenes/SceneWatcher.h"
@@ -30,6 +31,7 @@ namespace {
 struct Options {
     bool headless = false;
     bool fullscreen = false;
+    bool debug = false;
     bool watch = false;
     std::string scene;
     std::string scriptFile;
@@ -121,6 +123,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Emberfrost: a fire and an ice character, one puzzle at a time."};
     cli.add_flag("--headless", options.headless, "run without a window, 1/60 s per frame");
     cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.add_flag("--debug", options.debug, "show the on-screen log console (F12 or the menu key opens it)");
     cli.add_flag("--watch", options.watch,
                  "reload the open scene when its file, or a tileset or template it uses, changes on disk");
     cli.add_option("--scene", options.scene, "scene to start in: a build index or a name");
@@ -194,6 +197,7 @@ int main(int argc, char** argv) {
     engine::Engine engine(config);
     engine.log().info("assets: " + config.assetDir.string());
     game::install(engine);
+    if (options.debug || game::consoleOnByDefault()) game::addDebugConsole(engine);
     game::setSolutionFolder(game::findSolutionFolder(config.assetDir, EMBERFROST_SOLUTION_DIR));
     if (options.watch) engine::watchScenes(engine);
 

@@ -1,6 +1,8 @@
-// The benchmarks' entry point. With --first-frame=engine or --first-frame=bare it instead opens a
-// window, presents one frame and exits at once, for bench/startup.sh to time from outside:
-// "engine" shows a simple scene through the engine, "bare" only clears a bare SDL window.
+// The benchmarks' entry point. With --first-frame=engine, --first-frame=menu or --first-frame=bare
+// it instead opens a window, presents a first frame and exits at once, for bench/startup.sh to time
+// from outside: "engine" shows a simple scene through the engine, "menu" starts the game as a
+// player does and stops at the main menu's first interactive frame (splash included), "bare" only
+// clears a bare SDL window.
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,9 @@
 
 #include "bench/BenchScenes.h"
 #include "engine/core/Engine.h"
+#include "engine/headless/Runner.h"
+#include "game/GameSetup.h"
+#include "level/SceneFlow.h"
 
 namespace {
 
@@ -40,6 +45,24 @@ int engineFirstFrame() {
     return 0;
 }
 
+int menuFirstFrame() {
+    engine::EngineConfig config;
+    config.assetDir = EMBERFROST_ASSET_DIR;
+    engine::Engine e(config);
+    if (!e.graphics().isOpen()) return 1;
+    game::install(e);
+    if (!engine::loadSceneByIndexOrName(e, game::firstScene(e))) return 1;
+    // Through the splash until the menu has replaced it; its next frame is the first it answers in.
+    constexpr int kFrameLimit = 600;
+    int frames = 0;
+    while (e.scenes().activeName() != game::kMenuScene) {
+        if (++frames > kFrameLimit) return 1;
+        e.frame();
+    }
+    e.frame();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,7 +70,9 @@ int main(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg.starts_with("--first-frame=")) {
             const Uint64 start = SDL_GetPerformanceCounter();
-            const int rc = arg == "--first-frame=bare" ? bareFirstFrame() : engineFirstFrame();
+            const int rc = arg == "--first-frame=bare"   ? bareFirstFrame()
+                           : arg == "--first-frame=menu" ? menuFirstFrame()
+                                                         : engineFirstFrame();
             const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
                               static_cast<double>(SDL_GetPerformanceFrequency());
             std::printf("first frame presented %.1f ms after main\n", ms);

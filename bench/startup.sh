@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up cost: time from process start to the first presented frame, and peak resident memory,
-# for a simple scene through the engine and for a bare SDL window that only clears, both from the
-# benchmark binary (so both pay the same program loading). Runs under Xvfb when no display is set.
+# for a simple scene through the engine, for the game started as a player starts it up to the main
+# menu's first interactive frame (splash included), and for a bare SDL window that only clears, all
+# from the benchmark binary (so all pay the same program loading). Runs under Xvfb when no display
+# is set.
 #   bash bench/startup.sh [build-dir]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,14 +26,21 @@ measure() { # mode -> "seconds kilobytes" of the fastest run
     echo "$best_s $best_kb"
 }
 
+ratio() { # name seconds kilobytes bare-seconds bare-kilobytes
+    awk -v m="$1" -v es="$2" -v ek="$3" -v bs="$4" -v bk="$5" \
+        'BEGIN { printf "%s / bare: time %.2fx, memory %.2fx\n", m, es / (bs > 0 ? bs : 0.01), ek / bk }'
+}
+
 report() {
     read -r bare_s bare_kb < <(measure bare)
     read -r eng_s eng_kb < <(measure engine)
+    read -r menu_s menu_kb < <(measure menu)
     printf '%-8s %8s %10s\n' "" "seconds" "peak RSS"
     printf '%-8s %8s %8d MB\n' bare "$bare_s" "$((bare_kb / 1024))"
     printf '%-8s %8s %8d MB\n' engine "$eng_s" "$((eng_kb / 1024))"
-    awk -v es="$eng_s" -v bs="$bare_s" -v ek="$eng_kb" -v bk="$bare_kb" \
-        'BEGIN { printf "engine / bare: time %.2fx, memory %.2fx\n", es / (bs > 0 ? bs : 0.01), ek / bk }'
+    printf '%-8s %8s %8d MB\n' menu "$menu_s" "$((menu_kb / 1024))"
+    ratio engine "$eng_s" "$eng_kb" "$bare_s" "$bare_kb"
+    ratio menu "$menu_s" "$menu_kb" "$bare_s" "$bare_kb"
 }
 
 if [ -n "${DISPLAY:-}" ] || [ "${SDL_VIDEODRIVER:-}" = dummy ]; then

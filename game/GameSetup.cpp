@@ -7,6 +7,7 @@
 #include "characters/cameraControll.h"
 #include "characters/moveTestObj.h"
 #include "characters/touchButton.h"
+#include "diagnostics/DebugConsole.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/headless/Script.h"
@@ -29,6 +30,7 @@
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
 #include "mechanisms/LiftPrefabs.h"
+#include "menus/MenuSetup.h"
 #include "platform/PlatformSetup.h"
 #include "services/ads/AdsSetup.h"
 
@@ -107,6 +109,8 @@ void install(engine::Engine& engine) {
     installLifts(engine);
     platform::installPlatform(engine);
     installAds(engine);
+    registerDiagnostics();
+    registerMenus();
     exposeState(engine);
     engine::installSceneFiles(engine);
 }
@@ -117,6 +121,7 @@ bool applyScript(engine::Engine& engine, const engine::Script& script, std::stri
 
 std::string firstScene(engine::Engine& engine) {
     if (engine.scenes().findEntry(0)) return "0";
+    if (engine.scenes().findEntry(1)) return "1";
     if (engine.scenes().findEntry(std::string("EasyModelv1"))) return "EasyModelv1";
     return "play/win";
 }

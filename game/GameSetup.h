@@ -13,8 +13,8 @@ namespace game {
 /// class-wide state that the headless dump reports.
 void install(engine::Engine& engine);
 
-/// The scene the game opens in when none is asked for: build index 0, or, while the game has no
-/// scene there, the first easy level, or the playground level.
+/// The scene the game opens in when none is asked for: build index 0 (the splash), or, while the
+/// game has no scene there, the main menu, the first easy level, or the playground level.
 std::string firstScene(engine::Engine& engine);
 
 /// Applies what a headless script sets for the game beyond its input (the ad network's answers).

@@ -13,6 +13,7 @@
 #include "engine/scenes/SceneLinks.h"
 #include "level/ExitDoor.h"
 #include "level/Progress.h"
+#include "level/SceneFlow.h"
 #include "level/SolutionPlayer.h"
 #include "mechanisms/Motion.h"
 #include "services/ads/AdmobHandler.h"
@@ -21,7 +22,6 @@ namespace game {
 
 namespace {
 constexpr float kToTheDoor = 3000.0f; // reaches the door at once in any level
-constexpr const char* kMenuScene = "lv0";
 constexpr const char* kWinAd = "win_game";
 constexpr int kLastIndexWithWinAd = 22; // going on to it still shows the "win_game" interstitial
 
@@ -218,7 +218,7 @@ void InputManager::btnNext() {
     click();
     const int next = engine().scenes().activeBuildIndex() + 1;
     if (next <= kLastIndexWithWinAd && fullads) fullads->loadAndShowAds(kWinAd);
-    engine().scenes().loadScene(next);
+    loadLevelOrMenu(engine(), next);
     engine().time().setTimeScale(1.0f);
 }
 

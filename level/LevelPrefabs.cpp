@@ -85,7 +85,7 @@ engine::GameObject* buildDoor(engine::PrefabContext& context, const std::string&
 }
 
 /// The temple behind the whole level, in parallax layers of the level's theme (the map property
-/// "backdrop": amber, moss, dusk or frost): the far wall; a colonnade, its arcade along the
+/// "backdrop": amber, moss, dusk, frost or deep): the far wall; a colonnade, its arcade along the
 /// level's top and a pillar under every springing point; and vines hanging from the top. The
 /// layers cover whatever the camera shows, also beyond the level's edges. The wall and the arcade
 /// are opaque (copied, not blended); the pillars are drawn one by one, not as a see-through strip.

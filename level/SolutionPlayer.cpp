@@ -54,9 +54,6 @@ void SolutionPlayer::begin() {
     feeder_ = std::make_unique<engine::EventFeeder>(e, script_);
     previousFeeder_ = e.inputFeeder();
     e.setInputFeeder([this](engine::Input& input) { feed(input); });
-    // The level loaded at the start of a frame whose input was already fed: that was its frame 0,
-    // so the next feed is frame 1 (and takes what frame 0 held with it).
-    frame_ = 1;
 }
 
 void SolutionPlayer::feed(engine::Input& input) {
@@ -69,7 +66,9 @@ void SolutionPlayer::update() {
     if (phase_ != Phase::Playing) return;
     const InputManager* level = InputManager::IM.get();
     if (level && level->win) ++wonFrames_;
-    const bool over = wonFrames_ > kShowWinFrames || frame_ > script_.frames.value_or(0) + kLateFrames;
+    // A recorded win ends on the frame of the win, which the level declares after this update:
+    // one frame past the script's last lets it be seen.
+    const bool over = wonFrames_ > kShowWinFrames || frame_ > script_.frames.value_or(0);
     if (!feeder_->error().empty()) engine().log().error("the solution of " + level_ + " stopped: " + feeder_->error());
     if (stopAsked_ || over || !feeder_->error().empty()) finish();
 }

@@ -25,9 +25,6 @@ class SolutionPlayer : public engine::Component {
 public:
     /// Frames the won level stays on screen before it restarts for the player.
     static constexpr long kShowWinFrames = 60;
-    /// Frames a recorded win may come late when watched: the level is reloaded at a frame's start,
-    /// so what moves by the frame may run a frame apart from the recording.
-    static constexpr long kLateFrames = 60;
 
     /// Starts watching `script` (a win of the active level, loadSolution): restarts the level.
     static void watch(engine::Engine& engine, engine::Script script);

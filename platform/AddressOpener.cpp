@@ -16,6 +16,8 @@ void logLine(engine::LogType type, const std::string& line) {
 }
 } // namespace
 
+std::string storePageOf(std::string_view applicationId) { return std::string(kStorePage) + std::string(applicationId); }
+
 std::optional<std::string> desktopAddressFor(std::string_view address, std::string_view storeWebPage) {
     if (std::any_of(address.begin(), address.end(), [](char c) { return c <= ' ' || c == 127; })) return std::nullopt;
     if (address.starts_with(kStorePage)) {

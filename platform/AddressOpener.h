@@ -14,6 +14,9 @@ public:
     virtual void open(const std::string& address) = 0;
 };
 
+/// The store page of an application: "market://details?id=" followed by its application id.
+std::string storePageOf(std::string_view applicationId);
+
 /// The address the desktop opens for `address`: a store page ("market://details?id=<app id>") as
 /// the store's web page (`storeWebPage` followed by the id), a web address (http or https) as it
 /// is. Absent for anything else, for a store page whose id is not an application id, and for text

@@ -2,6 +2,7 @@
 
 #include "platform/Activity.h"
 #include "platform/AddressOpener.h"
+#include "platform/JavaBridge.h"
 #include "platform/ScriptedAdNetwork.h"
 
 namespace platform {
@@ -9,7 +10,8 @@ namespace platform {
 namespace {
 Platform standIns() {
     return Platform{ScriptedAdNetwork::create(), std::make_shared<ConfiguredActivity>(std::nullopt),
-                    std::make_shared<RecordingAddressOpener>(), GameConfig()};
+                    std::make_shared<RecordingAddressOpener>(), GameConfig(),
+                    std::make_shared<NoJavaBridge>()};
 }
 } // namespace
 

@@ -9,16 +9,20 @@ namespace platform {
 class Activity;
 class AddressOpener;
 class AdNetwork;
+class JavaBridge;
 
 /// The outside components of the running application and the game's configuration. There is one
 /// set per application, as there is one ad network client and one activity on a phone: start-up
 /// installs it (installPlatform). Until then, and in tests that install nothing, it holds safe
-/// stand-ins: an ad network on which nothing fills, no application id, addresses only logged.
+/// stand-ins: an ad network on which nothing fills, no application id, addresses only logged,
+/// and no Java (a bridge that finds no class).
 struct Platform {
     std::shared_ptr<AdNetwork> ads;
     std::shared_ptr<Activity> activity;
     std::shared_ptr<AddressOpener> addresses;
     GameConfig config;
+    /// Java classes: the phone's, or the desktop's Java VM once startJava (JavaSetup.h) ran.
+    std::shared_ptr<JavaBridge> java;
 };
 
 /// The application's platform. Game thread only.

@@ -198,6 +198,18 @@ gen sw_t2 0.25 sine "$(hz 72)" fade q 0.01 0.25 0.2 gain -10 pad 0.2
 mix sw sw_up sw_down sw_t1 sw_t2
 finish swap sw
 
+# --- ambience --------------------------------------------------------------------------------
+# The temple's air in a level: a soft wind rising and falling with a few distant drips. It swells
+# in and fades out, so played again and again it breathes like gusts.
+gen am_wind 14 brownnoise gain -6 lowpass 500 tremolo 0.15 60 fade q 2.5 14 2.5
+gen am_air 14 pinknoise gain -24 sinc 700-1800 tremolo 0.23 70 fade q 3 14 3
+bell am_d1 93 0.5 -18 2.1
+bell am_d2 88 0.5 -20 6.4
+bell am_d3 96 0.4 -22 10.2
+mix am am_wind am_air am_d1 am_d2 am_d3
+fx am reverb 50 50 80
+finish ambience am
+
 # --- music -----------------------------------------------------------------------------------
 # A calm 32-second loop at 60 beats a minute: soft pads, a low bass note per chord and a few
 # bell notes, eight chords of four beats. Everything that rings past the end of the loop is

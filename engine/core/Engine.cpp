@@ -99,6 +99,7 @@ void Engine::frame(float realDelta) {
     gamepads_->poll();
     log_.deliverQueued();
     if (inputFeeder_) inputFeeder_(input_);
+    input_.capturePointers([this](glm::vec2 point) { return gui_->isOverWindow(point); });
     MainThreadQueue::game().drain([this](const std::string& what) { log_.error("a queued callback failed: " + what); });
     scenes_.completePendingAtFrameStart();
     ui_->dispatch(input_);

@@ -76,10 +76,11 @@ bool Gui::ensureFrame(const char* what) {
     const glm::ivec2 display = engine_->graphics().logicalSize();
     io.DisplaySize = ImVec2(static_cast<float>(display.x), static_cast<float>(display.y));
     io.DeltaTime = std::max(engine_->time().unscaledDeltaTime(), 1e-4f);
-    const Input& input = engine_->input();
-    io.MousePos = ImVec2(input.pointerPosition().x, input.pointerPosition().y);
+    // The GUI sees the pointer as it is, also while it holds it (the rest of the game then does not).
+    const PointerState pointer = engine_->input().rawPointer();
+    io.MousePos = ImVec2(pointer.position.x, pointer.position.y);
     // A press and release within one frame still reads as a press this frame.
-    io.MouseDown[0] = input.pointerHeld() || input.pointerWentDown();
+    io.MouseDown[0] = pointer.held || pointer.wentDown;
     ImGui::NewFrame();
     imguiFrame_ = true;
     return true;
@@ -105,6 +106,8 @@ void Gui::endFrame() {
         io.ClearInputCharacters();
     }
     lastFrameUsed_ = imguiFrame_;
+    lastFrameWindows_.swap(drawnWindows_);
+    drawnWindows_.clear();
     inFrame_ = false;
     imguiFrame_ = false;
 }
@@ -137,6 +140,12 @@ bool Gui::wantsPointer() const {
     if (!context_ || !lastFrameUsed_) return false;
     ImGui::SetCurrentContext(context_);
     return ImGui::GetIO().WantCaptureMouse;
+}
+
+bool Gui::isOverWindow(glm::vec2 point) const {
+    return std::any_of(lastFrameWindows_.begin(), lastFrameWindows_.end(), [point](const GuiRect& r) {
+        return point.x >= r.x && point.x < r.x + r.width && point.y >= r.y && point.y < r.y + r.height;
+    });
 }
 
 bool Gui::inWindow(const char* what) {
@@ -187,6 +196,7 @@ GuiRect Gui::beginWindow(int id, const GuiRect& rect, std::string_view title) {
     const ImVec2 size = ImGui::GetWindowSize();
     const GuiRect current{pos.x, pos.y, size.x, size.y};
     windowRects_[id] = current;
+    drawnWindows_.push_back(current);
     return current;
 }
 

@@ -63,6 +63,9 @@ public:
     /// Whether the pointer is over a GUI window or moving one, as of the last GUI frame; the
     /// interface should then leave the pointer alone.
     bool wantsPointer() const;
+    /// Whether a screen point (logical pixels) is inside a window drawn in the last GUI frame.
+    /// The engine gives pointers that go down there to the GUI alone (Input::capturePointers).
+    bool isOverWindow(glm::vec2 point) const;
 
     // --- widgets ---
     /// A window that the player can drag by any part that is not a control. `id` tells windows
@@ -110,6 +113,8 @@ private:
     std::vector<Open> open_;
     std::vector<int> widgetCounts_; ///< per open window or scroll view: widgets so far
     std::map<int, GuiRect> windowRects_;
+    std::vector<GuiRect> drawnWindows_;     ///< windows of the frame being drawn
+    std::vector<GuiRect> lastFrameWindows_; ///< windows of the last GUI frame
     std::map<unsigned, glm::vec2> scrolls_;
     std::set<std::string> logged_;
 };

@@ -42,6 +42,10 @@ void Input::beginFrame() {
     }
     releaseNextFrame_.clear();
     events_.clear();
+    visibleEvents_.clear();
+    for (long id : liftedCaptured_) captured_.erase(id);
+    liftedCaptured_.clear();
+    wheelOverGui_ = false;
     keyEvents_.clear();
     text_.clear();
     wheel_ = glm::vec2(0.0f);
@@ -72,15 +76,55 @@ bool Input::keyEvent(std::string_view name, bool down) {
     return true;
 }
 
+void Input::record(const PointerEvent& event) {
+    events_.push_back(event);
+    if (captured_.contains(event.id)) {
+        if (event.kind == PointerEvent::Kind::Up) liftedCaptured_.push_back(event.id);
+    } else {
+        visibleEvents_.push_back(event);
+    }
+}
+
+void Input::capturePointers(const std::function<bool(glm::vec2)>& overGui) {
+    wheelOverGui_ = overGui(pointerPosition_);
+    bool taken = false;
+    for (const PointerEvent& e : events_) {
+        if (e.kind != PointerEvent::Kind::Down || captured_.contains(e.id) || !overGui(e.position)) continue;
+        captured_.insert(e.id);
+        taken = true;
+    }
+    if (!taken) return;
+    // From its press on, a captured pointer's events of this frame are the GUI's alone.
+    visibleEvents_.clear();
+    liftedCaptured_.clear();
+    for (const PointerEvent& e : events_) {
+        if (!captured_.contains(e.id)) {
+            visibleEvents_.push_back(e);
+        } else if (e.kind == PointerEvent::Kind::Up) {
+            liftedCaptured_.push_back(e.id);
+        }
+    }
+}
+
+std::vector<Touch> Input::touches() const {
+    std::vector<Touch> visible;
+    if (suspended_) return visible;
+    for (const Touch& t : touches_) {
+        if (!captured_.contains(t.id)) visible.push_back(t);
+    }
+    return visible;
+}
+
 void Input::pointerDown(long id, glm::vec2 position) {
     if (!accepts(true)) return;
-    events_.push_back({id, PointerEvent::Kind::Down, position});
+    record({id, PointerEvent::Kind::Down, position});
     if (id != kMouseId) {
         std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
         touches_.push_back({id, position});
     }
     if (!primaryId_.has_value()) {
         primaryId_ = {id, true};
+        primaryDownId_ = id;
         pointerPosition_ = position;
         pointerWentDown_ = true;
     }
@@ -88,7 +132,7 @@ void Input::pointerDown(long id, glm::vec2 position) {
 
 void Input::pointerMove(long id, glm::vec2 position) {
     if (!accepts(false)) return;
-    events_.push_back({id, PointerEvent::Kind::Move, position});
+    record({id, PointerEvent::Kind::Move, position});
     for (Touch& t : touches_) {
         if (t.id == id) t.position = position;
     }
@@ -100,11 +144,12 @@ void Input::pointerMove(long id, glm::vec2 position) {
 
 void Input::pointerUp(long id, glm::vec2 position) {
     if (!accepts(false)) return;
-    events_.push_back({id, PointerEvent::Kind::Up, position});
+    record({id, PointerEvent::Kind::Up, position});
     std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
     if (primaryId_.has_value() && primaryId_.value == id) {
         pointerPosition_ = position;
         pointerWentUp_ = true;
+        primaryUpId_ = id;
         primaryId_ = {};
         // The next finger still down becomes the primary pointer.
         if (!touches_.empty()) {

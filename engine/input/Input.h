@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -30,11 +31,23 @@ struct Touch {
     glm::vec2 position;
 };
 
+/// The primary pointer as it really is, whoever holds it.
+struct PointerState {
+    bool wentDown = false;
+    bool held = false;
+    bool wentUp = false;
+    glm::vec2 position{0.0f};
+};
+
 /// Keyboard, mouse, touch and game-controller state for the current frame. The window's event
 /// pump, the controllers and the headless script runner feed it through the same calls.
 ///
 /// While the player's input is blocked (a recorded run plays, see setPlayerInputBlocked), only
 /// calls made inside a Scripted scope reach the state; the player's presses are only noted.
+///
+/// A pointer that goes down over the immediate-mode GUI belongs to the GUI until it lifts (see
+/// capturePointers): the pointer queries below then leave it out, so that the interface and the
+/// world never see a press meant for a GUI window. Only the GUI reads rawPointer().
 class Input {
 public:
     static constexpr long kMouseId = -1;
@@ -47,22 +60,36 @@ public:
     bool getKeyDown(std::string_view name) const;
     bool getKeyUp(std::string_view name) const;
 
-    /// The primary pointer: the left mouse button, or the first finger on the screen.
-    bool pointerWentDown() const { return !suspended_ && pointerWentDown_; }
-    bool pointerHeld() const { return !suspended_ && primaryId_.has_value(); }
-    bool pointerWentUp() const { return !suspended_ && pointerWentUp_; }
+    /// The primary pointer: the left mouse button, or the first finger on the screen. Reads as
+    /// not pressed while the GUI holds it, and while input is suspended.
+    bool pointerWentDown() const { return !suspended_ && pointerWentDown_ && !captured_.contains(primaryDownId_); }
+    bool pointerHeld() const {
+        return !suspended_ && primaryId_.has_value() && !captured_.contains(primaryId_.value);
+    }
+    bool pointerWentUp() const { return !suspended_ && pointerWentUp_ && !captured_.contains(primaryUpId_); }
     glm::vec2 pointerPosition() const { return pointerPosition_; }
+    /// The primary pointer, held by the GUI or not: for the GUI only.
+    PointerState rawPointer() const {
+        return {pointerWentDown_, primaryId_.has_value(), pointerWentUp_, pointerPosition_};
+    }
 
-    const std::vector<Touch>& touches() const { return suspended_ ? kNoTouches : touches_; }
-    /// Every pointer event of this frame, in arrival order; the interface system consumes them.
-    const std::vector<PointerEvent>& pointerEvents() const { return events_; }
+    /// The fingers on the screen, but those the GUI holds; none while input is suspended.
+    std::vector<Touch> touches() const;
+    /// Every pointer event of this frame, in arrival order, but those of pointers the GUI holds;
+    /// the interface system consumes them (also while input is suspended).
+    const std::vector<PointerEvent>& pointerEvents() const { return visibleEvents_; }
     /// Every key event of this frame that reached the state, in arrival order (a recording reads
     /// them); keys let go because the game lost focus are among them.
     const std::vector<KeyEvent>& keyEvents() const { return keyEvents_; }
     /// Text typed this frame (UTF-8) while a text field has focus; each backspace reads as '\b'.
     const std::string& text() const { return text_; }
     /// Mouse wheel movement this frame, in notches; positive y is away from the user (scroll up).
-    glm::vec2 wheel() const { return wheel_; }
+    /// Zero while the mouse is over the GUI, which hears the wheel itself.
+    glm::vec2 wheel() const { return wheelOverGui_ ? glm::vec2(0.0f) : wheel_; }
+
+    /// Gives the GUI every pointer that went down this frame where `overGui` holds, until it
+    /// lifts. The engine calls it once a frame, after all of the frame's input has been fed.
+    void capturePointers(const std::function<bool(glm::vec2)>& overGui);
 
     /// Game controllers, every connected one at once (PadState); nothing while the player's
     /// input is blocked or suspended.
@@ -129,13 +156,13 @@ public:
     static std::string keyName(int keycode);
 
 private:
+    void record(const PointerEvent& event);
+
     struct OptionalId {
         long value = 0;
         bool set = false;
         bool has_value() const { return set; }
     };
-
-    static inline const std::vector<Touch> kNoTouches{};
 
     bool padsRead() const { return !blocked_ && !suspended_; }
     /// Whether feeding reaches the state; notes a withheld press of the player.
@@ -151,6 +178,12 @@ private:
     std::unordered_set<int> releaseNextFrame_; ///< tapped keys, still held for the frame
     std::vector<Touch> touches_;
     std::vector<PointerEvent> events_;
+    std::vector<PointerEvent> visibleEvents_; ///< events_ without those of captured pointers
+    std::unordered_set<long> captured_;       ///< pointers the GUI holds
+    std::vector<long> liftedCaptured_;        ///< captured pointers that went up this frame
+    long primaryDownId_ = 0;                  ///< the pointer that became primary this frame
+    long primaryUpId_ = 0;                    ///< the primary pointer that went up this frame
+    bool wheelOverGui_ = false;
     std::vector<KeyEvent> keyEvents_;
     std::string text_;
     glm::vec2 wheel_{0.0f};

@@ -8,13 +8,11 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kStorePage = "market://details?id=";
-}
-
 SDKControl::SDKControl() : SDKControl([](ISDKListener& l) { return SDKClientFactory::GetISDKClient(l); }) {}
 
 SDKControl::SDKControl(const ClientMaker& make) { client = make(listener_); }
+
+SDKControl::~SDKControl() { client.reset(); }
 
 void SDKControl::startSDK() { client->startSDK(); }
 
@@ -58,7 +56,7 @@ void SDKControl::RateGame() {
         return;
     }
     packagename = *name;
-    platform::current().addresses->open(kStorePage + packagename);
+    platform::current().addresses->open(platform::storePageOf(packagename));
 }
 
 void SDKControl::Listener::onFinish(int intfinish, const std::string& str) {

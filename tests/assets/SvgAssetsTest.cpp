@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -90,29 +91,28 @@ TEST(SvgAssets, UseOnlyWhatTheLoaderDraws) {
     }
 }
 
-TEST(SvgAssets, TilesetPngExportMatchesItsSvg) {
-    const auto dir = assets_test::assetDir() / "tilesets";
-    Surface fromSvg(IMG_Load((dir / "stone.svg").string().c_str()));
-    Surface fromPng(IMG_Load((dir / "stone.png").string().c_str()));
-    ASSERT_TRUE(fromSvg && fromPng) << IMG_GetError();
-    // The editor's tileset file counts on 8 columns of 32-pixel tiles.
-    EXPECT_EQ(fromPng->w, 8 * 32);
-    EXPECT_EQ(fromPng->h % 32, 0);
-    ASSERT_EQ(fromPng->w, fromSvg->w);
-    ASSERT_EQ(fromPng->h, fromSvg->h);
+/// The largest difference, per colour channel (premultiplied, 0..255), between the average colours
+/// of the `cell`-pixel squares of an SVG drawn at the PNG's size and of its PNG export. Two
+/// rasterisers never agree on every edge pixel, but edge noise averages out within a square,
+/// while anything redrawn after the export stands out. Negative when either does not load.
+double exportDifference(const std::filesystem::path& svg, const std::filesystem::path& png, int cell) {
+    Surface fromPng(IMG_Load(png.string().c_str()));
+    if (!fromPng) return -1.0;
+    SDL_RWops* file = SDL_RWFromFile(svg.string().c_str(), "rb");
+    Surface fromSvg(file ? IMG_LoadSizedSVG_RW(file, fromPng->w, fromPng->h) : nullptr);
+    if (file) SDL_RWclose(file);
+    if (!fromSvg || fromSvg->w != fromPng->w || fromSvg->h != fromPng->h) return -1.0;
     Surface a(SDL_ConvertSurfaceFormat(fromSvg.get(), SDL_PIXELFORMAT_RGBA32, 0));
     Surface b(SDL_ConvertSurfaceFormat(fromPng.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    ASSERT_TRUE(a && b);
-    // Two rasterisers never agree on every edge pixel, so compare each tile's average colour:
-    // edge noise averages out, while a tile that was redrawn after the export stands out.
+    if (!a || !b) return -1.0;
     double worst = 0.0;
-    for (int ty = 0; ty < a->h / 32; ++ty) {
-        for (int tx = 0; tx < a->w / 32; ++tx) {
+    for (int ty = 0; ty < a->h / cell; ++ty) {
+        for (int tx = 0; tx < a->w / cell; ++tx) {
             double sum[4] = {0, 0, 0, 0};
-            for (int y = ty * 32; y < ty * 32 + 32; ++y) {
+            for (int y = ty * cell; y < ty * cell + cell; ++y) {
                 const auto* ra = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
                 const auto* rb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
-                for (int x = tx * 32; x < tx * 32 + 32; ++x) {
+                for (int x = tx * cell; x < tx * cell + cell; ++x) {
                     // Premultiplied, so the colour hidden in a transparent pixel does not count.
                     const int alphaA = ra[x * 4 + 3];
                     const int alphaB = rb[x * 4 + 3];
@@ -120,10 +120,31 @@ TEST(SvgAssets, TilesetPngExportMatchesItsSvg) {
                     sum[3] += alphaA - alphaB;
                 }
             }
-            for (double channel : sum) worst = std::max(worst, std::abs(channel) / (32.0 * 32.0));
+            for (double channel : sum) worst = std::max(worst, std::abs(channel) / (cell * cell));
         }
     }
-    EXPECT_LT(worst, 2.0) << "stone.png looks out of date: run tools/render-art.sh";
+    return worst;
+}
+
+TEST(SvgAssets, TilesetPngExportMatchesItsSvg) {
+    const auto dir = assets_test::assetDir() / "tilesets";
+    Surface fromPng(IMG_Load((dir / "stone.png").string().c_str()));
+    ASSERT_TRUE(fromPng) << IMG_GetError();
+    // The editor's tileset file counts on 8 columns of 32-pixel tiles.
+    EXPECT_EQ(fromPng->w, 8 * 32);
+    EXPECT_EQ(fromPng->h % 32, 0);
+    const double difference = exportDifference(dir / "stone.svg", dir / "stone.png", 32);
+    ASSERT_GE(difference, 0.0) << "stone.svg and stone.png must load at one size";
+    EXPECT_LT(difference, 2.0) << "stone.png looks out of date: run tools/render-art.sh";
+}
+
+TEST(SvgAssets, MenuBackdropPngExportMatchesItsSvg) {
+    // Drawn from its PNG: a full-screen SVG takes too long to rasterise at start-up.
+    const auto dir = assets_test::assetDir() / "ui" / "menu";
+    const double difference = exportDifference(dir / "background.svg", dir / "background.png", 60);
+    ASSERT_GE(difference, 0.0) << "background.svg and background.png must load at one size";
+    // Its soft glows are drawn a little differently by the two rasterisers: about 3.5 at most.
+    EXPECT_LT(difference, 6.0) << "background.png looks out of date: run tools/render-art.sh";
 }
 
 } // namespace

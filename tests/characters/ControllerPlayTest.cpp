@@ -135,7 +135,9 @@ TEST_F(ControllerPlay, AStepNeverReachesWhatAPopupCovers) {
                    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT}) {
         push(b);
         const std::string s = selected();
-        EXPECT_TRUE(s == "btnResume" || s == "btnPauseReplay" || s == "btnPauseHome" || s == "btnSoundOn") << s;
+        EXPECT_TRUE(s == "btnResume" || s == "btnPauseReplay" || s == "btnPauseHome" || s == "btnSoundOn" ||
+                    s == "btnPauseMusic")
+            << s;
     }
 }
 

@@ -187,7 +187,7 @@ TEST_F(LevelAds, DecliningWithNoInterstitialEndsTheGameAtOnce) {
 
 TEST_F(LevelAds, TheBannerShowsFromTheFourthIndexAndWinGameGoesUpToTheFirstEasyLevel) {
     std::vector<engine::SceneEntry> list;
-    for (int index : {2, 3, 4, 21, 22}) list.push_back({index, "n" + std::to_string(index), "scenes/play/win.tmj"});
+    for (int index : {2, 3, 4, 5, 21, 22, 23}) list.push_back({index, "n" + std::to_string(index), "scenes/play/win.tmj"});
     engine.scenes().setSceneList(list);
     auto loggedSince = [&](std::size_t from, const std::string& line) {
         const auto lines = engine.log().lines();
@@ -208,7 +208,8 @@ TEST_F(LevelAds, TheBannerShowsFromTheFourthIndexAndWinGameGoesUpToTheFirstEasyL
         from = engine.log().lines().size();
         level().btnNext();
         EXPECT_EQ(loggedSince(from, "I Dummy load & show ad with activity, param = win_game"), c.winAd);
-        frames(1); // the next scene, where there is one
+        frames(1);
+        EXPECT_EQ(engine.scenes().activeBuildIndex(), c.index + 1); // from the last normal level, the first easy one
     }
 }
 

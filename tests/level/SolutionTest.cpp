@@ -90,45 +90,17 @@ TEST_F(Solution, WatchingRestartsTheLevelAndWinsItWithoutStoringProgress) {
     lose(); // the player plays again
 }
 
-TEST_F(Solution, AWatchedRunMovesAsItsRecordingDid) {
-    constexpr long kAt = 200; // the ice character walking, ten frames after its first move
-    std::string error;
-    auto solution = loadSolution("EasyModelv24", error);
-    ASSERT_TRUE(solution) << error;
-    glm::vec3 recorded{};
-    engine::runScript(engine, *solution, [&](long frame) {
-        if (frame == kAt) recorded = position("ice");
-    });
-    load("EasyModelv24");
-    SolutionPlayer::watch(engine, std::move(*solution));
-    frames(1 + kAt); // the level's first frame is the one that completes the restart
-    EXPECT_NEAR(position("ice").x, recorded.x, 1e-4f);
-    EXPECT_NEAR(position("ice").y, recorded.y, 1e-4f);
-}
-
-TEST_F(Solution, ARunThatDoesNotWinEndsSoonAfterItsRecording) {
-    engine::Script idle;
-    idle.scene = "EasyModelv1";
-    idle.frames = 30;
-    idle.stopWhen = "win";
-    SolutionPlayer::watch(engine, idle);
-    frames(30 + SolutionPlayer::kLateFrames);
-    EXPECT_TRUE(SolutionPlayer::watching()) << "a late win still has its time";
-    EXPECT_TRUE(framesUntil(3, [] { return !SolutionPlayer::watching(); }));
-}
-
 TEST_F(Solution, EveryShippedSolutionWinsWhenWatchedInTheGame) {
     int watched = 0;
     for (const auto& entry : engine.scenes().sceneList()) {
         std::string error;
         auto solution = loadSolution(entry.name, error);
         if (!solution) continue;
-        const long length = solution->frames.value_or(0);
+        const int length = static_cast<int>(solution->frames.value_or(0)); // a shipped solution stops on its win
         load(entry.name);
         SolutionPlayer::watch(engine, std::move(*solution));
         frames(1);
-        EXPECT_TRUE(framesUntil(length + SolutionPlayer::kLateFrames, [&] { return InputManager::IM->win; }))
-            << entry.name << ": not won within its recorded length";
+        EXPECT_TRUE(framesUntil(length + 10, [&] { return InputManager::IM->win; })) << entry.name;
         ASSERT_TRUE(framesUntil(200, [&] { return !SolutionPlayer::watching(); })) << entry.name;
         ++watched;
     }

@@ -27,6 +27,11 @@ protected:
     void SetUp() override {
         engine.log().setEchoToStderr(false);
         install(engine);
+        feedQueuedInput();
+    }
+
+    /// Feeds the queued input again, after something else (a script run) fed the engine.
+    void feedQueuedInput() {
         engine.setInputFeeder([this](engine::Input& input) {
             for (auto& action : pending_) action(input);
             pending_.clear();

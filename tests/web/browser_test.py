@@ -135,6 +135,9 @@ def main():
                   "a script without a scene plays in the game's first scene")
             errors = [line for line in page.console if line.startswith("E ")]
             check(not errors, f"no errors in the log ({errors[:3]})")
+            # The game opens on its menu: the input is tried in a level.
+            page.open(address(port, {"scene": replay["scene"], "frames": 2}))
+            page.wait_for(ENDED, TIMEOUT)
             check_input(page, check)
 
             # Saves while a write-back runs: one more write-back follows it (however many saves

@@ -122,6 +122,23 @@ def crystal(kind):
     return svg
 
 
+# The marks that tie a switch to what it moves: a rune carved in the wall behind each, glowing in
+# one colour per link, so a plate and its gate read as a pair at a glance.
+LINKS = {"gold": P.GOLD_LIGHT, "jade": P.CRYSTAL_GREEN, "violet": P.CRYSTAL_VIOLET, "rose": P.DUSK_PINK}
+
+
+def link_mark(colour):
+    """A link rune, 32 x 32 (0.5 x 0.5 units): a dark carved disc with a glowing ring and eye."""
+    glow = LINKS[colour]
+    svg = Svg(32, 32)
+    svg.circle(16, 16, 15, fill=svg.radial(16, 16, 15, [(0, glow, 0.45), (0.7, glow, 0.12), (1, glow, 0)]))
+    svg.circle(16, 16, 9.5, fill=P.BACK_DARK, stroke=P.BACK_EDGE, stroke_width=1.2)
+    svg.circle(16, 16, 7, fill="none", stroke=glow, stroke_width=1.6, stroke_opacity=0.9)
+    svg.polygon([(16, 11.5), (20.5, 16), (16, 20.5), (11.5, 16)], fill=glow, fill_opacity=0.95)
+    svg.circle(14.6, 14.6, 1.1, fill=P.SPARK_WHITE, fill_opacity=0.8)
+    return svg
+
+
 # --- the parallax backdrop ---------------------------------------------------------------
 
 # Each theme is a light colour the stone is washed with and how strongly (0..1).
@@ -130,7 +147,10 @@ THEMES = {
     "moss": ("#86b06a", 0.4),     # damp, overgrown
     "dusk": ("#9a80d8", 0.45),    # violet shadows over the black pools
     "frost": ("#8fcaf0", 0.45),   # cold halls of the snow levels
+    "deep": ("#4fc4b4", 0.5),     # the sunken halls under the temple, lit by pale green-blue glow
 }
+# Themes deeper down see less light: their stone is scaled darker still.
+DEPTH = {"deep": 0.74}
 FAR = 512               # 8 x 8 units
 ARCADE = (512, 256)     # 8 x 4 units: two arches
 PILLAR = (80, 512)      # 1.25 x 8 units, one every 4 units under the arches
@@ -151,7 +171,7 @@ def shade(hex_colour, theme, k=1.0):
     base, wash = _rgb(hex_colour), _rgb(light)
     lum = sum(base) / 3.0
     mixed = [b * (1 - amount) + lum * (w / 255.0) * 1.6 * amount for b, w in zip(base, wash)]
-    return _hex([c * k for c in mixed])
+    return _hex([c * k * DEPTH.get(theme, 1.0) for c in mixed])
 
 
 def far_wall(theme):
@@ -294,3 +314,5 @@ def build(out):
     chain().save(f"{out}/sprites/background/chain.svg")
     crystal("blue").save(f"{out}/sprites/background/crystal_blue.svg")
     crystal("red").save(f"{out}/sprites/background/crystal_red.svg")
+    for colour in LINKS:
+        link_mark(colour).save(f"{out}/sprites/background/link_{colour}.svg")

@@ -27,11 +27,11 @@ import icon  # noqa: E402
 import effects  # noqa: E402
 import hints  # noqa: E402
 import houseads  # noqa: E402
+import menu  # noqa: E402
 import watch  # noqa: E402
-import links  # noqa: E402
 
 MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title,
-           houseads, effects, hints, watch, links]
+           houseads, effects, hints, menu, watch]
 
 
 def tables():

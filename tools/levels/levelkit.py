@@ -72,7 +72,7 @@ class Room:
         self.standing("iceDoor", "IceDoor", ice_x, 1.25, 1.625, floor=floor)
 
     def diamond(self, n, colour, x, y):
-        """Diamond number n: colour 0 red (fire), 1 blue (ice), 2 white (either), centred on (x, y)."""
+        """Diamond number n: colour 0 blue (ice), 1 red (fire), 2 white (either), centred on (x, y)."""
         return self.thing("diamond%d" % n, "Diamond", x, y, 0.5, 0.5, props=[prop("index", "int", colour)])
 
     def pool(self, name, cls, x0, x1, depth=1.0):
@@ -87,6 +87,13 @@ class Room:
 
     def torch(self, name, x, y):
         self.decor(name, "sprites/background/torch_1.svg", x, y, 0.5, 1, "anim/torch.json")
+
+    def link(self, colour, *points):
+        """Marks a switch and what it moves as a pair: a rune of one colour (gold, jade, violet or
+        rose: sprites/background/link_<colour>.svg) carved in the wall behind each (x, y) given."""
+        for i, (x, y) in enumerate(points):
+            self.decor("link_%s%d" % (colour, i + 1), "sprites/background/link_%s.svg" % colour, x - 0.375,
+                       y - 0.375, 0.75, 0.75)
 
     def hint(self, kind, x, floor=None):
         """A signpost standing on the floor at x: what to do here (sprites/hints/<kind>.svg)."""
@@ -198,12 +205,3 @@ def hint(lv, kind, col, ground):
 def tiles_map(lv, backdrop):
     layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
     return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height, backdrop=backdrop))
-
-
-# --- what is wired to what ---
-
-def link(p, colour, *spots, size=0.6):
-    """The same link mark (sprites/links/<colour>.svg: rose, violet, sky) centred on each spot:
-    beside a switch and beside everything it moves."""
-    for i, (x, y) in enumerate(spots):
-        p.decor("link_%s%d" % (colour, i), "sprites/links/%s.svg" % colour, x - size / 2, y - size / 2, size, size)

@@ -9,12 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widgets.h"
+#include "tests/support/GuiPrint.h"
 
 namespace engine {
-
-void PrintTo(const GuiRect& r, std::ostream* os) {
-    *os << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-}
 
 namespace {
 
@@ -145,6 +144,74 @@ TEST_F(GuiTest, ScrollViewKeepsTheOffsetWithinItsContent) {
     scroll = {0, 5000};
     frames(3);
     EXPECT_FLOAT_EQ(scroll.y, 800.0f); // 1000 of content in a 200 high view
+}
+
+/// Notes what the game (not the GUI) sees of the primary pointer.
+class PointerWatcher : public Component {
+public:
+    int downs = 0;
+    int heldFrames = 0;
+    int ups = 0;
+    void update() override {
+        const Input& input = engine().input();
+        downs += input.pointerWentDown();
+        heldFrames += input.pointerHeld();
+        ups += input.pointerWentUp();
+    }
+};
+
+TEST_F(GuiTest, APressOnAWindowIsTheGuisAloneUntilItLifts) {
+    // An interface button that the window partly covers: (50..250, 50..250) under (100..400, 100..300).
+    Scene& scene = engine_->scenes().activeScene();
+    GameObject& canvas = createCanvas(scene, "canvas");
+    int buttonClicks = 0;
+    createButton(scene, "under", canvas.transform(), anchoredAt({0.0f, 1.0f}, {200.0f, 200.0f}), {150.0f, -150.0f},
+                 "")
+        .onClick([&] { ++buttonClicks; });
+    auto& watcher = scene.createObject("watcher").addComponent<PointerWatcher>();
+    GuiRect rect{100, 100, 300, 200};
+    bool guiClicked = false;
+    probe_->draw = [&](Gui& g) {
+        rect = g.beginWindow(3, rect);
+        guiClicked |= g.button({0, 0, 100, 100}, "X");
+        g.endWindow();
+    };
+    frames(2);
+
+    // Over both: the GUI's button is clicked, the interface and the world see nothing, also
+    // while the mouse drags off the window before it lifts.
+    pointer_ = [](Input& input, int frame) {
+        if (frame == 2) input.pointerDown(Input::kMouseId, {150, 150});
+        if (frame == 4) input.pointerMove(Input::kMouseId, {60, 60});
+        if (frame == 5) input.pointerMove(Input::kMouseId, {150, 150});
+        if (frame == 6) input.pointerUp(Input::kMouseId, {150, 150});
+    };
+    frames(8);
+    EXPECT_TRUE(guiClicked);
+    EXPECT_EQ(buttonClicks, 0);
+    EXPECT_EQ(watcher.downs + watcher.heldFrames + watcher.ups, 0);
+
+    // Beside the window the same button and the world hear the next press of the same mouse.
+    frame_ = 0;
+    pointer_ = [](Input& input, int frame) {
+        if (frame == 1) input.pointerDown(Input::kMouseId, {60, 60});
+        if (frame == 2) input.pointerUp(Input::kMouseId, {60, 60});
+    };
+    frames(3);
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_EQ(watcher.downs, 1);
+    EXPECT_EQ(watcher.ups, 1);
+
+    // A window no longer drawn takes nothing.
+    probe_->draw = nullptr;
+    frames(1);
+    frame_ = 0;
+    pointer_ = [](Input& input, int frame) {
+        if (frame == 1) input.pointerDown(9, {150, 150});
+        if (frame == 2) input.pointerUp(9, {150, 150});
+    };
+    frames(3);
+    EXPECT_EQ(buttonClicks, 2);
 }
 
 TEST_F(GuiTest, MisuseIsLoggedOnceAndHarmless) {

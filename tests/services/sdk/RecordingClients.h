@@ -43,7 +43,7 @@ public:
     }
     std::string getMoreApp() override {
         calls.note("getMoreApp()");
-        return "[catalogue]";
+        return moreApp;
     }
     std::string getRatingDialog() override {
         calls.note("getRatingDialog()");
@@ -69,6 +69,7 @@ public:
     ISDKListener& listener;
     Calls& calls;
     bool exitAdLoaded = true;
+    std::string moreApp = "[catalogue]"; ///< what getMoreApp answers
 };
 
 class RecordingAdClient final : public IntertitialAdClient {

@@ -6,7 +6,7 @@ up onto the near ledge, stands on the plate until the ferry comes in, steps off 
 over and walks through the gate to its door; the gate closes behind the ice character and the fire
 character does the same."""
 
-from levelkit import Room, link, shuttle, timer_plate
+from levelkit import Room, shuttle, timer_plate
 
 IDEA = "a timer plate and a shuttle: leave the plate when the ferry comes in"
 PIECES = "timer plate, gate, moving platform, black pool, low ledges"
@@ -39,7 +39,7 @@ def level():
     closed, opened = (GATE_X, LEDGE + 1.25), (GATE_X, LINTEL + 1.25)
     gate = lv.thing("gate", "Gate", *closed, 0.5, 2.5)
     timer_plate(lv, "plate", PLATE_X, gate, closed, opened, SECONDS, floor=LEDGE)
-    link(lv, "rose", (PLATE_X - 1.3, LEDGE + 0.5), (GATE_X - 1.5, LINTEL + 0.6))
+    lv.link("rose", (PLATE_X - 1.3, LEDGE + 0.5), (GATE_X - 1.5, LINTEL + 0.6))
 
     lv.diamond(1, BLUE, 7, 4.4)
     lv.diamond(2, RED, 11.5, LEDGE + 0.9)

@@ -5,7 +5,7 @@ drops the box onto the plate (a box that lands further on is pushed back onto it
 rises for good. Down off the ledge's end and through the gate to its door; swap, and the fire character rides the draught up
 and takes the same way."""
 
-from levelkit import Room, link, plate
+from levelkit import Room, plate
 
 IDEA = "a push pad lifts the box up to the plate it must hold"
 PIECES = "push pad, box, plate for boxes, gate"
@@ -35,7 +35,7 @@ def level():
     closed, opened = (GATE_X, 3.5 + 1.25), (GATE_X, LINTEL + 1.25)
     gate = lv.thing("gate", "Gate", *closed, 0.5, 2.5)
     plate(lv, "plate", "RopePlate2", PLATE_X, gate, closed, opened, floor=LEDGE)
-    link(lv, "violet", (PLATE_X, LEDGE + 1.6), (GATE_X - 1.5, LINTEL + 0.6))
+    lv.link("violet", (PLATE_X, LEDGE + 1.6), (GATE_X - 1.5, LINTEL + 0.6))
 
     lv.diamond(1, RED, 6, 4.4)
     lv.diamond(2, BLUE, 21.5, LEDGE + 0.9)

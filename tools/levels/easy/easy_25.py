@@ -5,7 +5,7 @@ aside and the cold light freezes the pool. The ice character walks left into the
 tips, then both cross: the ice character first, slowly over the ice to the nearer door, then the
 fire character, climbing over the lever and racing over the ice to the far one."""
 
-from levelkit import Room, link, prop, ref, vec2
+from levelkit import Room, prop, ref, vec2
 
 IDEA = "a lever cuts a beam, and the dark target lets the cold light through"
 PIECES = "lever, mirror, beam, beam target, shutter, cold beam, freezing pool"
@@ -39,8 +39,8 @@ def level():
     p.point("beam", 2.5, BEAM_Y, "BeamEmitter", props=[
         vec2("huongChieu", 1, 0), ref("Rope", shutter), ref("pos1", aside), ref("pos2", shut)])
     p.standing("lever", "Lever", 7.0, 1.0, 1.0, props=[ref("guong", mirror)])
-    link(p, "rose", (7.0, g + 1.4), (MIRROR_X + 0.9, BEAM_Y - 0.4))
-    link(p, "sky", (TARGET_X - 0.2, BEAM_Y - 0.9), (LANTERN_X - 1.4, 8.3))
+    p.link("rose", (7.0, g + 1.4), (MIRROR_X + 0.9, BEAM_Y - 0.4))
+    p.link("jade", (TARGET_X - 0.2, BEAM_Y - 0.9), (LANTERN_X - 1.4, 8.3))
 
     # The frost lantern over the pool.
     p.carve(*POOL, 1.0)

@@ -5,7 +5,7 @@ raises. The fire character walks onto the lift, the ice character onto the floor
 plate, and the weight comes down into the pool as a stepping stone. The fire character drops off
 the shelf, hops over the pool by the weight to its door; swap, and the ice character follows."""
 
-from levelkit import Room, glide_points, hanging, link, plate, prop, ref
+from levelkit import Room, glide_points, hanging, plate, prop, ref
 
 IDEA = "a lift up to the lever that lets a chain down"
 PIECES = "plate, hanging lift, lever, chain with its weight, supports, black pool, shelf"
@@ -35,7 +35,7 @@ def level():
     rest, up = (LIFT_X, g + 0.25), (LIFT_X, SHELF[2] + 0.25)
     lift = hanging(p, "liftUp", rest, CEILING)
     plate(p, "floorPlate", "RopePlate", FLOOR_PLATE, lift, rest, up)
-    link(p, "rose", (FLOOR_PLATE, g + 1.2), (LIFT_X, CEILING - 0.6))
+    p.link("rose", (FLOOR_PLATE, g + 1.2), (LIFT_X, CEILING - 0.6))
 
     p.pool("blackPool", "BlackPool", *POOL)
     p.thing("base", "StoneBlock", CX, g - 0.25, 1.0, 0.5, props=[prop("tag", "string", "pos")])
@@ -45,7 +45,7 @@ def level():
     rest, away = glide_points(p, "support", (CX, g + 1.75), (CX + 5.5, g + 3.5))  # up and off, clear of the jumps
     p.standing("lever", "Lever", LEVER_X, 1.0, 1.0, props=[ref("Rope", support), ref("pos1", rest), ref("pos2", away)],
                floor=SHELF[2])
-    link(p, "violet", (LEVER_X, SHELF[2] + 1.4), (CX - 1.4, g + 1.75))
+    p.link("violet", (LEVER_X, SHELF[2] + 1.4), (CX - 1.4, g + 1.75))
 
     p.diamond(1, BLUE, 6.0, g + 0.5)
     p.diamond(2, RED, 14.5, SHELF[2] + 0.6)        # up on the shelf, where the fire character goes

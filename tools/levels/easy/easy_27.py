@@ -7,7 +7,7 @@ fire character starts in the hall, the ice character outside it: the fire charac
 straight out, but first pushes the controller right to let the ice character in, hops over it and
 pushes it back to the middle: the far gate opens for both, and the near one sinks behind them."""
 
-from levelkit import Room, link, prop, ref
+from levelkit import Room, prop, ref
 
 IDEA = "one mirror between two targets: let the other in, then open the way out"
 PIECES = "beam controller, mirror, beam switch, two beam targets, two gates"
@@ -53,9 +53,9 @@ def level():
     # past flat, and the beam glances off it to the left.
     p.standing("controller", "BeamController", sum(RAIL) / 2, RAIL[1] - RAIL[0], 1.0,
                props=[prop("angle", "float", 32.0), ref("guong", mirror)])
-    link(p, "violet", (sum(RAIL) / 2, g + 1.6), (MIRROR[0] + 0.5, MIRROR[1] + 0.9))
-    link(p, "rose", (NEAR_TARGET[0], NEAR_TARGET[1] + 0.8), (NEAR_GATE + 0.9, g + 1.9))
-    link(p, "sky", (FAR_TARGET[0] + 0.9, FAR_TARGET[1]), (FAR_GATE - 0.9, g + 2.9))
+    p.link("violet", (sum(RAIL) / 2, g + 1.6), (MIRROR[0] + 0.5, MIRROR[1] + 0.9))
+    p.link("rose", (NEAR_TARGET[0], NEAR_TARGET[1] + 0.8), (NEAR_GATE + 0.9, g + 1.9))
+    p.link("jade", (FAR_TARGET[0] + 0.9, FAR_TARGET[1]), (FAR_GATE - 0.9, g + 2.9))
 
     p.diamond(1, BLUE, 2.5, g + 0.5)            # outside, where the ice character starts
     p.diamond(2, RED, 10.0, g + 0.5)

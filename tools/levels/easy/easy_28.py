@@ -6,7 +6,7 @@ the plate beyond them, and the fire lantern melts the snow into water. Then the 
 follows, slowly over the ice, and wades through the melted basin to take the diamond the snow
 held."""
 
-from levelkit import Room, link, plate, prop, ref
+from levelkit import Room, plate, prop, ref
 
 IDEA = "freeze the way for one, melt it for the other"
 PIECES = "two plates for boxes, two shutters, cold beam, freezing pool, hot beam, melting snow"
@@ -39,12 +39,12 @@ def level():
     for (x0, x1), cls in ((POOL, "FreezingWater"), (SNOW, "MeltingSnow")):
         p.carve(x0, x1, 1.0)
         p.thing(cls, cls, (x0 + x1) / 2, g - 0.5, x1 - x0, 1.0)
-    for name, (x0, x1), hot, at, colour in (("frost", POOL, False, COLD_PLATE, "sky"),
+    for name, (x0, x1), hot, at, colour in (("frost", POOL, False, COLD_PLATE, "jade"),
                                            ("fire", SNOW, True, WARM_PLATE, "rose")):
         x = (x0 + x1) / 2
         shutter = lantern(p, name, x, hot)
         plate(p, name + "Plate", "RopePlate2", at, shutter, (x, MOUTH), (x + 2.25, MOUTH))
-        link(p, colour, (at, g + 1.0), (x - 1.4, MOUTH))
+        p.link(colour, (at, g + 1.0), (x - 1.4, MOUTH))
 
     p.diamond(1, RED, 12.5, g + 0.6)            # over the pool: taken on the ice
     p.diamond(2, RED, 15.5, g + 0.6)

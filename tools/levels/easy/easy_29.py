@@ -8,7 +8,7 @@ and back into it, which raises the floor's gate for good, and on to its door at 
 end; swap, and the ice character wades the pool under the gallery and walks through its gate
 home."""
 
-from levelkit import Room, gate, hanging, link, plate, ref
+from levelkit import Room, gate, hanging, plate, ref
 
 IDEA = "the long way round: each character works the other's switch"
 PIECES = "gallery, plate, hanging lift, water, lever, gate"
@@ -43,11 +43,11 @@ def level():
     rest, up = (LIFT_X, g + 0.25), (LIFT_X, TOP + 0.25)
     lift = hanging(p, "lift", rest, ROOF)
     plate(p, "plate", "RopePlate", PLATE_X, lift, rest, up)
-    link(p, "sky", (PLATE_X, g + 1.2), (LIFT_X, ROOF - 0.6))
+    p.link("jade", (PLATE_X, g + 1.2), (LIFT_X, ROOF - 0.6))
     lower, shut, opened = gate(p, "floorGate", FLOOR_GATE, g + 1.25, g + 3.75)
     p.standing("lever", "Lever", LEVER_X, 1.0, 1.0, props=[ref("Rope", lower), ref("pos1", shut), ref("pos2", opened)],
                floor=TOP)
-    link(p, "rose", (LEVER_X, TOP + 1.4), (FLOOR_GATE - 0.9, g + 2.0))
+    p.link("rose", (LEVER_X, TOP + 1.4), (FLOOR_GATE - 0.9, g + 2.0))
 
     p.diamond(1, BLUE, 12.0, g + 0.5)
     p.diamond(2, RED, 3.0, TOP + 0.6)           # back along the gallery, at its far end

@@ -10,7 +10,7 @@ lift. The fire character follows the same way, waits on the floor plate while th
 ice character up, then boards the lift itself; the ice character steps onto the shelf's plate to
 raise it, and both walk to their doors."""
 
-from levelkit import Room, hanging, link, plate, prop, ref, shuttle, timer_plate
+from levelkit import Room, hanging, plate, prop, ref, shuttle, timer_plate
 
 IDEA = "the finale: every piece once, and each character helping the other"
 PIECES = ("snow, fire pool, water, box, push pad, plate for boxes, gates, lever, cold beam, freezing pool, "
@@ -62,7 +62,7 @@ def level():
     p.standing("pad", "PushPad", PAD_X, 2, 4)
     box_gate, shut, opened = hall_gate(p, "boxGate", BOX_GATE, LEDGE[2])
     plate(p, "boxPlate", "RopePlate2", BOX_PLATE, box_gate, shut, opened, floor=LEDGE[2])
-    link(p, "violet", (BOX_PLATE, LEDGE[2] + 1.6), (BOX_GATE - 0.9, LEDGE[2] + 2.9))
+    p.link("violet", (BOX_PLATE, LEDGE[2] + 1.6), (BOX_GATE - 0.9, LEDGE[2] + 2.9))
 
     # The lever and the frost lantern over the pool below the ledge.
     p.carve(*POOL, 1.0)
@@ -75,7 +75,7 @@ def level():
     p.standing("lever", "Lever", LEVER_X, 1.0, 1.0, floor=LEDGE[2], props=[
         ref("Rope", shutter), ref("pos1", p.point("shutterShut", LANTERN_X, 8.3)),
         ref("pos2", p.point("shutterAside", LANTERN_X + 2.25, 8.3))])
-    link(p, "sky", (LEVER_X, LEDGE[2] + 1.4), (LANTERN_X - 1.4, 8.3))
+    p.link("jade", (LEVER_X, LEDGE[2] + 1.4), (LANTERN_X - 1.4, 8.3))
 
     # The ferry, the timer plate and the gate on the far landing.
     for x0, x1 in LANDINGS[:2]:
@@ -85,7 +85,7 @@ def level():
     shuttle(p, "ferry", (NEAR, top), (FAR, top))
     ferry_gate, shut, opened = hall_gate(p, "ferryGate", FERRY_GATE, LANDINGS[2])
     timer_plate(p, "timerPlate", TIMER_PLATE, ferry_gate, shut, opened, 10.0, floor=LANDINGS[2])
-    link(p, "rose", (TIMER_PLATE - 1.3, LANDINGS[2] + 0.5), (FERRY_GATE - 0.9, LANDINGS[2] + 2.9))
+    p.link("rose", (TIMER_PLATE - 1.3, LANDINGS[2] + 0.5), (FERRY_GATE - 0.9, LANDINGS[2] + 2.9))
 
     # The lift to the shelf, and its two plates.
     p.block(SHELF[0], 83, g, SHELF[1])
@@ -94,7 +94,7 @@ def level():
     lift = hanging(p, "lift", rest, ROOF)
     plate(p, "floorPlate", "RopePlate", FLOOR_PLATE, lift, rest, up)
     plate(p, "shelfPlate", "RopePlate", SHELF_PLATE, lift, rest, up, floor=SHELF[1])
-    link(p, "violet", (FLOOR_PLATE, g + 1.2), (LIFT_X, ROOF - 0.6), (SHELF_PLATE, SHELF[1] + 1.2))
+    p.link("gold", (FLOOR_PLATE, g + 1.2), (LIFT_X, ROOF - 0.6), (SHELF_PLATE, SHELF[1] + 1.2))
 
     p.diamond(1, RED, 8.0, g + 0.75)            # over the snow
     p.diamond(2, BLUE, 15.0, g + 0.5)           # between the pools
