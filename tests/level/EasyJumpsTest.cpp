@@ -87,6 +87,8 @@ TEST_F(EasyJumps, EveryHazardJumpForgivesAtLeastFourTenthsOfASecond) {
         {"EasyModelv18", true, 17.0f, 0.0f, 22.2f, 3.0f},  // water, past the gate
         {"EasyModelv18", false, 22.3f, 0.0f, 27.2f, 3.0f}, // fire
         {"EasyModelv21", true, 20.0f, 0.0f, 25.2f, 9.0f},  // water, past the far plate
+        {"EasyModelv30", false, 10.5f, 0.0f, 14.8f, 3.0f}, // fire, a tile and a half, after the snow
+        {"EasyModelv30", true, 14.3f, 0.0f, 18.3f, 3.0f},  // water, a tile and a half, out of the fire
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(std::string(jump.scene) + (jump.fire ? " fire from " : " ice from ") + std::to_string(jump.from));

@@ -159,7 +159,7 @@ class Plan:
     def jump(self):
         return self.tap("btnW")
 
-    def walk(self, who, to_x, jumps=(), keys=False, what=None):
+    def walk(self, who, to_x, jumps=(), what=None, keys=False):
         """Walks the steered character `who` to x = to_x and stops, jumping as it passes each x of
         `jumps`; with `keys`, by the arrow keys (a jump is a one-frame tap of Up) instead of the
         on-screen buttons."""
@@ -266,7 +266,8 @@ def replan(names):
             raise SystemExit("%s: no level module with a win(plan)" % name)
         plan = Plan(name, trace=("fire", "ice") + tuple(getattr(entry.module, "TRACE", ())))
         entry.module.win(plan)
-        print("%s: won in %d frames (%.1f s)" % (name, plan.finish(), plan.frame / 60.0))
+        frames = plan.finish()
+        print("%s: won in %d frames (%.1f s)" % (name, frames, frames / 60.0))
 
 
 if __name__ == "__main__":
