@@ -10,7 +10,7 @@ target_link_libraries(emberfrost_web PRIVATE game)
 
 set(page ${CMAKE_SOURCE_DIR}/web/page)
 # The assets the game reads, packed into emberfrost.data; the level tooling stays out.
-set(asset_dirs anim fonts scenes sounds sprites tilesets ui)
+set(asset_dirs anim config fonts scenes sounds sprites tilesets ui)
 set(preload)
 foreach(dir ${asset_dirs})
   list(APPEND preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/${dir}@/assets/${dir}")
