@@ -19,11 +19,13 @@ import email
 import email.policy
 import http.server
 import json
+import logging
 import os
 import ssl
 import sys
 import threading
 import time
+import warnings
 
 from cryptography import x509
 from cryptography.hazmat.primitives import hashes, serialization
@@ -158,6 +160,10 @@ def serve_http(context=None):
 def start_smtp(folder, user, password, authority, other):
     from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
+    # Refused handshakes and logins are what the tests ask for: no tracebacks for them.
+    logging.getLogger("mail.log").setLevel(logging.CRITICAL)
+    warnings.simplefilter("ignore")
+
     count = [0]
 
     class Mailbox:
@@ -182,7 +188,7 @@ def start_smtp(folder, user, password, authority, other):
     def check(server, session, envelope, mechanism, auth_data):
         ok = isinstance(auth_data, LoginPassword) and auth_data.login == user.encode() and \
             auth_data.password == password.encode()
-        return AuthResult(success=ok, handled=False)
+        return AuthResult(success=ok, handled=False, auth_data=auth_data)
 
     loop = asyncio.new_event_loop()
     variants = {
