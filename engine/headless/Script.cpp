@@ -23,7 +23,7 @@ bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, st
     static constexpr std::pair<const char*, ScriptEvent::Kind> kKinds[] = {
         {"press", ScriptEvent::Kind::Press},      {"release", ScriptEvent::Kind::Release},
         {"click", ScriptEvent::Kind::Click},      {"key_down", ScriptEvent::Kind::KeyDown},
-        {"key_up", ScriptEvent::Kind::KeyUp},
+        {"key_up", ScriptEvent::Kind::KeyUp},     {"type", ScriptEvent::Kind::Type},
     };
     int found = 0;
     for (const auto& [key, kind] : kKinds) {
@@ -37,7 +37,7 @@ bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, st
         out.target = e[key].get<std::string>();
     }
     if (found != 1) {
-        error = where + ": needs exactly one of press, release, click, key_down, key_up";
+        error = where + ": needs exactly one of press, release, click, key_down, key_up, type";
         return false;
     }
     return true;
