@@ -7,10 +7,11 @@ namespace platform {
 std::shared_ptr<const Download> ScriptedDownloader::get(const std::string& url) {
     requested_.push_back(url);
     auto download = std::make_shared<Download>(url);
-    if (delayFrames <= 0 || !downloadableAddress(url)) {
+    auto it = answers_.find(url);
+    if (it == answers_.end() || it->second.steps <= 0 || !downloadableAddress(url)) {
         settle(*download);
     } else {
-        waiting_.push_back({download, delayFrames});
+        waiting_.push_back({download, it->second.steps});
     }
     return download;
 }

@@ -10,16 +10,17 @@
 namespace platform {
 
 /// Downloads for tests, headless runs and builds without a network client: each address answers
-/// with the body or the failure set for it; any other address fails with `unknownAnswer`. An
-/// answer is ready `delayFrames` calls of advance() after it was asked for (0: at once), so a test
-/// decides when each download arrives.
+/// with the body or the failure set for it; any other address fails at once with `unknownAnswer`.
+/// An answer is ready `steps` calls of advance() after it was asked for (0: at once), so a test
+/// decides when and in which order downloads arrive.
 class ScriptedDownloader final : public WebDownloader {
 public:
     explicit ScriptedDownloader(std::string unknownAnswer = "no network in this run") : unknown_(std::move(unknownAnswer)) {}
 
-    void answer(const std::string& url, std::vector<unsigned char> body) { answers_[url] = {std::move(body), {}}; }
-    void refuse(const std::string& url, std::string why) { answers_[url] = {{}, std::move(why)}; }
-    int delayFrames = 0;
+    void answer(const std::string& url, std::vector<unsigned char> body, int steps = 0) {
+        answers_[url] = {std::move(body), {}, steps};
+    }
+    void refuse(const std::string& url, std::string why, int steps = 0) { answers_[url] = {{}, std::move(why), steps}; }
 
     std::shared_ptr<const Download> get(const std::string& url) override;
     /// One step of time: answers that are due arrive.
@@ -32,6 +33,7 @@ private:
     struct Answer {
         std::vector<unsigned char> body;
         std::string error;
+        int steps = 0;
     };
     struct Waiting {
         std::shared_ptr<Download> download;

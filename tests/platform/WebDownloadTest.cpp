@@ -112,18 +112,19 @@ TEST_F(CurlDownloads, ClosingTheGameEndsTransfersInFlight) {
 
 TEST(ScriptedDownloads, AnswersArriveWhenTheTestSays) {
     ScriptedDownloader downloader("offline");
-    downloader.answer("https://cdn.example/a.png", {1, 2, 3});
-    downloader.refuse("https://cdn.example/b.png", "HTTP 500");
-    downloader.delayFrames = 2;
+    downloader.answer("https://cdn.example/a.png", {1, 2, 3}, 2);
+    downloader.refuse("https://cdn.example/b.png", "HTTP 500", 1);
     auto a = downloader.get("https://cdn.example/a.png");
     auto b = downloader.get("https://cdn.example/b.png");
     auto c = downloader.get("https://cdn.example/c.png");
     auto bad = downloader.get("file:///etc/passwd");
     EXPECT_TRUE(bad->done()) << "a refused address fails at once";
+    EXPECT_TRUE(c->done()) << "so does an address without an answer";
     downloader.advance();
+    EXPECT_TRUE(b->done());
     EXPECT_FALSE(a->done());
     downloader.advance();
-    ASSERT_TRUE(a->done() && b->done() && c->done());
+    ASSERT_TRUE(a->done());
     EXPECT_EQ(a->body(), (std::vector<unsigned char>{1, 2, 3}));
     EXPECT_EQ(b->error(), "HTTP 500");
     EXPECT_EQ(c->error(), "offline");

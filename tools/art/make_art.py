@@ -25,9 +25,10 @@ import lifts  # noqa: E402
 import title  # noqa: E402
 import icon  # noqa: E402
 import houseads  # noqa: E402
+import promo  # noqa: E402
 
 MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title,
-           houseads]
+           houseads, promo]
 
 
 def tables():
