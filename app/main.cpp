@@ -1,7 +1,6 @@
 // Emberfrost: starts the game in a window, or runs it headless from a script.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
+#include "engine/prefs/DurableFile.h"
 #include "engine/scenes/SceneChecker.h"
 #include "game/GameSetup.h"
 
@@ -32,6 +32,7 @@ struct Options {
     std::string dataDir;
     std::string dumpFile;
     std::string screenshotFile;
+    std::vector<int> screen; ///< width and height of a headless screenshot's screen
     std::string traceFile;
     std::vector<std::string> traceObjects;
     std::string assetDir;
@@ -85,10 +86,10 @@ int runHeadless(engine::Engine& engine, const Options& options) {
         return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
     }
     if (!options.dumpFile.empty()) {
-        std::ofstream out(options.dumpFile);
-        out << engine::dumpState(engine).dump(2) << '\n';
-        if (!out) {
-            std::cerr << "emberfrost: could not write " << options.dumpFile << '\n';
+        std::string error;
+        if (!engine::writeWholeFile(options.dumpFile, engine::dumpState(engine).dump(2) + '\n',
+                                    engine::DiskOps::system(), error)) {
+            std::cerr << "emberfrost: could not write the state dump: " << error << '\n';
             return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
         }
     }
@@ -104,10 +105,18 @@ int main(int argc, char** argv) {
     cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
     cli.add_option("--scene", options.scene, "scene to start in: a build index or a name");
     cli.add_option("--script", options.scriptFile, "headless script (JSON) of timed input events");
-    cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)");
+    cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)")
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                return value.starts_with('-') ? std::string("must be a whole number of at least 0") : std::string();
+            },
+            "N >= 0"));
     cli.add_option("--data-dir", options.dataDir, "folder for saves and the log (default: the user's data folder)");
     cli.add_option("--dump-state", options.dumpFile, "write the state as JSON after a headless run");
     cli.add_option("--screenshot", options.screenshotFile, "write the last frame as a PNG (software renderer)");
+    cli.add_option("--screen", options.screen, "the screenshot's screen in pixels, WIDTHxHEIGHT (default 1280x720)")
+        ->delimiter('x')
+        ->expected(2);
     cli.add_option("--trace", options.traceFile, "write one JSON line per headless frame: state and traced objects");
     cli.add_option("--trace-objects", options.traceObjects, "objects (by name) whose place each trace line holds")
         ->delimiter(',');
@@ -115,7 +124,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--check-scenes", options.checkScenes,
                  "load every scene of the scene list (or the FILES given) headless and report every problem");
     cli.add_option("files", options.checkFiles, "scene files for --check-scenes");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Help and version end well; any bad argument is bad input, as for a bad script.
+        return cli.exit(e) == 0 ? 0 : engine::kRunBadInput;
+    }
     if (options.assetDir.empty()) {
         options.assetDir =
             engine::findAssetFolder(engine::executableFolder(), EMBERFROST_INSTALLED_ASSETS, EMBERFROST_ASSET_DIR).string();
@@ -143,6 +157,10 @@ int main(int argc, char** argv) {
     config.display.window = !options.headless;
     config.display.software = options.headless && !options.screenshotFile.empty();
     config.display.fullscreen = options.fullscreen;
+    if (options.screen.size() == 2) {
+        config.display.outputWidth = options.screen[0];
+        config.display.outputHeight = options.screen[1];
+    }
 
     engine::Engine engine(config);
     engine.log().info("assets: " + config.assetDir.string());

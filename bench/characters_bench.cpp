@@ -27,13 +27,14 @@ void BM_PlaygroundMinute(benchmark::State& state) {
             return;
         }
         const float iceStart = e.find("ice")->transform().position().x;
-        // Each character walks right and jumps on its own rhythm; the swap button is not needed
+        // Each character walks back and forth and jumps on its own rhythm, half a second each way,
+        // which keeps both on the safe ground around the start; the swap button is not needed
         // to keep both busy, so the swap flag flips every two seconds.
         long frame = 0;
         e.setInputFeeder([&](engine::Input& input) {
             if (frame % 120 == 0) game::InputManager::fire = !game::InputManager::fire;
-            input.keyEvent("Right", (frame / 200) % 2 == 0);
-            input.keyEvent("Left", (frame / 200) % 2 == 1);
+            input.keyEvent("Right", (frame / 30) % 2 == 0);
+            input.keyEvent("Left", (frame / 30) % 2 == 1);
             input.keyEvent("Up", frame % 45 < 5);
         });
         state.ResumeTiming();

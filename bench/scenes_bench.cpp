@@ -1,5 +1,7 @@
 // Scene-file loading: a 120×40-tile level with 150 objects, as the game loads it (goal: at most
-// 10 ms a load), and the terrain outline tracing on its own.
+// 10 ms a load), and the terrain outline tracing on its own. Costs that must grow linearly with
+// the input: starting a scene whose terrain is all separate regions (a checkerboard: each tile
+// its own loop of walls and floors) and reading JSON arrays of many values.
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +13,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/scenes/FileProvider.h"
+#include "engine/scenes/JsonFile.h"
 #include "engine/scenes/MapLoader.h"
 #include "engine/scenes/TerrainOutline.h"
 #include "level/pieces/Pieces.h"
@@ -121,5 +125,63 @@ void BM_TraceFullGrid(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::traceOutlines(tiles));
 }
 BENCHMARK(BM_TraceFullGrid)->Unit(benchmark::kMillisecond);
+
+/// A map of `width` × `height` stone tiles where every other tile is solid, like squares of one
+/// colour on a chessboard: the most separate terrain regions a map of that size can have.
+engine::MemoryFiles checkerboard(int width, int height) {
+    std::vector<std::uint32_t> cells(static_cast<std::size_t>(width * height), 0);
+    for (int row = 0; row < height; ++row) {
+        for (int col = (row % 2); col < width; col += 2) cells[static_cast<std::size_t>(row * width + col)] = kFill;
+    }
+    const json map = {{"type", "map"}, {"orientation", "orthogonal"}, {"infinite", false}, {"width", width},
+                      {"height", height}, {"tilewidth", kTile}, {"tileheight", kTile},
+                      {"tilesets", {{{"firstgid", 1}, {"source", "../tilesets/stone.tsj"}}}},
+                      {"layers", {{{"type", "tilelayer"}, {"name", "ground"}, {"width", width}, {"height", height},
+                                   {"data", cells}}}}};
+    engine::MemoryFiles files;
+    files.add("scenes/board.tmj", map.dump());
+    std::string error;
+    files.add("tilesets/stone.tsj", engine::DiskFiles(EMBERFROST_ASSET_DIR).read("tilesets/stone.tsj", error).value_or("{}"));
+    return files;
+}
+
+/// A checkerboard of 144×48 tiles times the argument on each side, as a player meets it: loaded,
+/// started (colliders into the physics world), played for two frames (the first physics step
+/// comes in the second), and left for an empty scene.
+void BM_PlayCheckerboard(benchmark::State& state) {
+    engine::Engine engine(headless());
+    engine.log().setEchoToStderr(false);
+    const int scale = static_cast<int>(state.range(0));
+    const engine::MemoryFiles files = checkerboard(144 * scale, 48 * scale);
+    engine.scenes().registerScene("board", [&files](engine::Scene& scene, const engine::SceneEntry&, std::string& error) {
+        const engine::MapLoadResult result = engine::loadMap(scene, files, "scenes/board.tmj");
+        error = result.message();
+        return result.ok();
+    });
+    engine.scenes().registerScene("empty", [](engine::Scene&, const engine::SceneEntry&, std::string&) { return true; });
+    for (auto _ : state) {
+        if (!engine.scenes().loadNow(*engine.scenes().findEntry("board"))) {
+            state.SkipWithError("the board does not load");
+            break;
+        }
+        engine.frame();
+        engine.frame();
+        engine.scenes().loadNow(*engine.scenes().findEntry("empty"));
+    }
+}
+BENCHMARK(BM_PlayCheckerboard)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+/// Reading a JSON array of empty objects, the argument in thousands.
+void BM_ReadJsonArray(benchmark::State& state) {
+    std::string text = "[";
+    for (long i = 0; i < state.range(0) * 1000; ++i) text += i ? ",{}" : "{}";
+    text += "]";
+    for (auto _ : state) {
+        std::string error;
+        benchmark::DoNotOptimize(engine::parseJsonLimited(text, error));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadJsonArray)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,9 +5,11 @@
 
 namespace game {
 
-CameraMode chooseCameraMode(bool pointerHeld, bool selectedOnInterfaceLayer) {
-    if (!pointerHeld) return CameraMode::Hold;
-    return selectedOnInterfaceLayer ? CameraMode::Frame : CameraMode::Drag;
+CameraMode chooseCameraMode(const CameraInputs& in) {
+    if (in.steering) return CameraMode::Frame;
+    if (!in.pointerHeld) return CameraMode::Hold;
+    if (in.onInterface) return CameraMode::Frame;
+    return in.dragEnded ? CameraMode::Hold : CameraMode::Drag;
 }
 
 glm::vec2 framingTarget(glm::vec2 fire, glm::vec2 ice, bool fireHasControls) {
@@ -23,6 +25,21 @@ glm::vec2 clampToBounds(glm::vec2 t, float lowX, float highX, float lowY, float 
     if (t.y < lowY) t.y = lowY;
     if (t.y > highY) t.y = highY;
     return t;
+}
+
+CameraBounds boundsForView(CameraBounds level, glm::vec2 extra) {
+    if (extra.x <= 0.0f && extra.y <= 0.0f) return level;
+    CameraBounds b = level;
+    if (extra.x > 0.0f) {
+        b.lowX = level.lowX + extra.x;
+        b.highX = level.highX - extra.x;
+        if (b.lowX > b.highX) b.lowX = b.highX = (level.lowX + level.highX) * 0.5f;
+    }
+    if (extra.y > 0.0f) {
+        b.lowY = level.lowY + extra.y;
+        b.highY = std::max(level.highY - extra.y, b.lowY);
+    }
+    return b;
 }
 
 float rampSmoothing(float smoothing) {

@@ -12,7 +12,18 @@ enum class CameraMode {
     Frame, ///< pointer held on an interface element: frame the characters
 };
 
-CameraMode chooseCameraMode(bool pointerHeld, bool selectedOnInterfaceLayer);
+/// What the camera reads in one physics step.
+struct CameraInputs {
+    bool pointerHeld = false;
+    bool onInterface = false; ///< the selected element is on the interface layer
+    bool steering = false;    ///< a walk or jump key is held
+    bool dragEnded = false;   ///< the player steered since the pointer went down
+};
+
+/// A held play key frames the characters as a held interface control does (on a phone the
+/// controls are on the screen; on the desktop they are the keys), and once the player steers, a
+/// drag over the world stops panning until the pointer is pressed again.
+CameraMode chooseCameraMode(const CameraInputs& in);
 
 /// Characters this far apart (or further) are framed one at a time.
 inline constexpr float kFarApartX = 16.0f;
@@ -24,6 +35,18 @@ glm::vec2 framingTarget(glm::vec2 fire, glm::vec2 ice, bool fireHasControls);
 
 /// Clamps each axis to [low, high]; when low exceeds high, high wins.
 glm::vec2 clampToBounds(glm::vec2 target, float lowX, float highX, float lowY, float highY);
+
+/// The camera's allowed range, per axis.
+struct CameraBounds {
+    float lowX, highX, lowY, highY;
+};
+
+/// A level's bounds are set for the 16:9 view; a screen of another shape shows `extra` more units
+/// on each side (half the extra width, half the extra height). Its bounds keep that larger view
+/// inside the level wherever the level is large enough; where it is not, the level sits in the
+/// middle of the view sideways, and on its floor upwards (the extra shows above the level, never
+/// under its ground). No extra: the bounds as set.
+CameraBounds boundsForView(CameraBounds level, glm::vec2 extra);
 
 /// The follow rate ramps towards 2 by at most 0.03 per frame.
 float rampSmoothing(float smoothing);

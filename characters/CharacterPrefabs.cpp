@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/ControlMarker.h"
 #include "characters/FireController.h"
 #include "characters/IceController.h"
 #include "characters/cameraControll.h"
@@ -30,9 +31,6 @@ constexpr float kBodyDrop = 0.18f;
 // by position, and gravity alone must not slide it back down.
 constexpr float kFriction = 2.0f;
 constexpr int kCharacterOrder = 30;
-// Heavier than the world's gravity: a jump (6.5 up) peaks at about 1.4 units after 0.44 s, which
-// clears a one-unit step and keeps the jump snappy rather than floaty.
-constexpr float kGravityScale = 1.5f;
 
 engine::GameObject& addPart(engine::GameObject& root, const char* name, const std::string& sprite, glm::vec2 size,
                             int order) {
@@ -54,7 +52,7 @@ Controller& buildCharacter(engine::GameObject& root, const char* kind, const cha
     root.setTag(tag);
     auto& body = root.addComponent<engine::Rigidbody2D>();
     body.setFixedRotation(true);
-    body.setGravityScale(kGravityScale);
+    body.setGravityScale(PlayerCharacter::kGravityScale); // the controller's gravityScale at start
     auto& circle = root.addComponent<engine::CircleCollider2D>();
     circle.setRadius(kBodyRadius);
     circle.setOffset({0.0f, -kBodyDrop});
@@ -70,6 +68,10 @@ Controller& buildCharacter(engine::GameObject& root, const char* kind, const cha
                                        kCharacterOrder - 1);
     controller.sang = sang.ref();
     addPart(root, "fx", "", {1.5f, 1.5f}, kCharacterOrder + 3);
+    engine::GameObject& marker = addPart(root, "marker", std::string("sprites/") + kind + "/marker.svg",
+                                         {0.6f, 0.6f}, kCharacterOrder + 4);
+    marker.transform().setLocalPosition({0.0f, ControlMarker::kHeight, 0.0f});
+    marker.addComponent<ControlMarker>();
     return controller;
 }
 

@@ -11,11 +11,12 @@ namespace game {
 namespace {
 const CharacterRules kFireRules{
     .hazardTag = "watter",
-    .snowSpeed = 5.0f,
+    .snowSpeed = 8.0f, // the walk × 5/3: snow makes the fire character race
     .drivenWhenFire = true,
     .boxRuleOnBegin = false,
     .endsLevel = true,
     .idleState = "FireIdle",
+    .deathBurst = Burst::FireDeath,
 };
 } // namespace
 
@@ -43,7 +44,10 @@ void FireController::describe(engine::Fields<FireController>& f) {
         .field("btnA", &FireController::btnA)
         .field("btnD", &FireController::btnD)
         .field("btnW", &FireController::btnW)
-        .field("popVic", &FireController::popVic);
+        .field("popVic", &FireController::popVic)
+        .field("snowSpeed", &FireController::snowSpeed)
+        .field("jumpSpeed", &FireController::jumpSpeed)
+        .field("gravityScale", &FireController::gravityScale);
 }
 
 } // namespace game

@@ -10,11 +10,12 @@ namespace game {
 namespace {
 const CharacterRules kIceRules{
     .hazardTag = "Fire",
-    .snowSpeed = 1.0f,
+    .snowSpeed = 1.6f, // the walk / 3: snow makes the ice character crawl
     .drivenWhenFire = false,
     .boxRuleOnBegin = true,
     .endsLevel = false,
     .idleState = "IceIdle",
+    .deathBurst = Burst::IceDeath,
 };
 } // namespace
 
@@ -34,7 +35,10 @@ void IceController::describe(engine::Fields<IceController>& f) {
         .field("Go", &IceController::Go)
         .field("btnA", &IceController::btnA)
         .field("btnD", &IceController::btnD)
-        .field("btnW", &IceController::btnW);
+        .field("btnW", &IceController::btnW)
+        .field("snowSpeed", &IceController::snowSpeed)
+        .field("jumpSpeed", &IceController::jumpSpeed)
+        .field("gravityScale", &IceController::gravityScale);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "characters/PlayerCharacter.h"
 
 #include "characters/ContactSampling.h"
+#include "characters/PlayKeys.h"
 #include "engine/scenes/SceneLinks.h"
 
 #include "engine/anim/Animator.h"
@@ -40,6 +41,8 @@ void PlayerCharacter::start() {
     anim = engine::refTo(gameObject().getComponent<engine::Animator>());
     rb = engine::refTo(gameObject().getComponent<engine::Rigidbody2D>());
     col = engine::refTo(gameObject().getComponent<engine::Collider>());
+    if (rb) rb->setGravityScale(gravityScale);
+    walkSpeed_ = playerSpeed;
     canMoveFlag() = true;
     canJumpFlag() = true;
 }
@@ -60,12 +63,12 @@ void PlayerCharacter::update() {
     if (!canMoveFlag() || !hasControls()) {
         move = {0.0f, 0.0f};
         setRun(false);
-    } else if (isDown(stateOf(btnA)) || input.getKey("Left")) {
+    } else if (isDown(stateOf(btnA)) || PlayKeys::left(input)) {
         // Left wins when both are pressed.
         move = {-1.0f, 0.0f};
         setRun(true);
         if (faceRight) flip();
-    } else if (isDown(stateOf(btnD)) || input.getKey("Right")) {
+    } else if (isDown(stateOf(btnD)) || PlayKeys::right(input)) {
         move = {1.0f, 0.0f};
         setRun(true);
         if (!faceRight) flip();
@@ -77,7 +80,7 @@ void PlayerCharacter::update() {
     if (!canJumpFlag() || !hasControls()) return;
     const ButtonState jumpButton = stateOf(btnW);
     // The first frame of a press does not jump: the jump comes when the button reads Held.
-    if ((jumpButton == ButtonState::Held || input.getKey("Up")) && jumped) jump();
+    if ((jumpButton == ButtonState::Held || PlayKeys::jump(input)) && jumped) jump();
     if (isUp(jumpButton)) jumped = true;
     if (rb && rb->velocity().y < kFallingSpeed && animHead) animHead->setBool("isJumpDown", true);
 }
@@ -95,7 +98,7 @@ void PlayerCharacter::jump() {
     ground = false;
     jumped = false;
     leaveParent();
-    if (rb) rb->setVelocity({0.0f, kJumpSpeed});
+    if (rb) rb->setVelocity({0.0f, jumpSpeed});
     setRun(false);
     if (animHead) animHead->setBool("isJumpUp", true);
 }
@@ -135,7 +138,7 @@ void PlayerCharacter::leaveParent() { transform().setParent(nullptr, true); }
 
 void PlayerCharacter::snowContact(const std::string& tag) {
     if (!isSnow(tag)) return;
-    playerSpeed = rules_.snowSpeed;
+    playerSpeed = snowSpeed;
     canJumpFlag() = false;
     setJumpFlags(false, false);
 }
@@ -182,7 +185,7 @@ void PlayerCharacter::onCollisionExit(const engine::Collision& collision) {
     }
     if (ObjCan.get() == &other) ObjCan.reset();
     if (isSnow(other.tag())) {
-        playerSpeed = kWalkSpeed;
+        playerSpeed = walkSpeed_;
         canJumpFlag() = true;
     }
 }
@@ -210,6 +213,7 @@ void PlayerCharacter::deathSequence() {
     canMoveFlag() = false;
     if (col) col->setEnabled(false);
     if (audioDie) audioDie->play();
+    spawnBurst(scene(), transform().position(), rules_.deathBurst);
     if (rb) {
         rb->setVelocity({0.0f, kDeathDrift});
         rb->setKinematic(true);

@@ -1,6 +1,7 @@
 #include "characters/cameraControll.h"
 
 #include "characters/CameraFraming.h"
+#include "characters/PlayKeys.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -47,6 +48,15 @@ glm::vec2 cameraControll::controlledCharacter() const {
     return glm::vec2(a->transform().position());
 }
 
+// How much more the view shows on each side than on the design's 16:9 screen.
+glm::vec2 cameraControll::extraView() const {
+    const engine::Camera* camera = cam.get();
+    if (!camera) return glm::vec2(0.0f);
+    const engine::OrthoView view = camera->view();
+    const glm::vec2 design(engine().graphics().designSize());
+    return (view.screenSize - design) / view.pixelsPerUnit() * 0.5f;
+}
+
 glm::vec3 cameraControll::pointerWorld() const {
     const glm::vec2 screen = engine().input().pointerPosition();
     if (!cam) return glm::vec3(screen, camDis);
@@ -66,6 +76,7 @@ void cameraControll::notePress() {
     if (!engine().input().pointerWentDown() || pressFrame_ == frame) return;
     pressFrame_ = frame;
     mouse1 = pointerWorld();
+    dragEnded_ = false;
 }
 
 void cameraControll::fixedUpdate() {
@@ -74,8 +85,14 @@ void cameraControll::fixedUpdate() {
     notePress();
 
     const float z = transform().position().z;
-    const bool onInterface = selected && selected->layer() == engine::layers::kUi;
-    switch (chooseCameraMode(engine().input().pointerHeld(), onInterface)) {
+    const engine::Input& input = engine().input();
+    const bool steering = PlayKeys::steering(input);
+    if (steering && input.pointerHeld()) dragEnded_ = true;
+    const CameraInputs in{.pointerHeld = input.pointerHeld(),
+                          .onInterface = selected && selected->layer() == engine::layers::kUi,
+                          .steering = steering,
+                          .dragEnded = dragEnded_};
+    switch (chooseCameraMode(in)) {
     case CameraMode::Hold: break;
     case CameraMode::Drag:
         mouse2 = pointerWorld();
@@ -92,7 +109,8 @@ void cameraControll::fixedUpdate() {
         break;
     }
     }
-    const glm::vec2 clamped = clampToBounds(glm::vec2(targetCamPos), lowX, highX, lowY, highY);
+    const CameraBounds b = boundsForView({lowX, highX, lowY, highY}, extraView());
+    const glm::vec2 clamped = clampToBounds(glm::vec2(targetCamPos), b.lowX, b.highX, b.lowY, b.highY);
     targetCamPos = {clamped.x, clamped.y, targetCamPos.z};
     transform().setPosition(followStep(transform().position(), targetCamPos, smoothing,
                                        engine().time().fixedDeltaTime()));

@@ -15,9 +15,10 @@ class Fields;
 
 namespace game {
 
-/// The level camera: frames the two characters while the player holds an interface control, pans
-/// while a finger drags over the rest of the screen, and otherwise glides to where it last aimed,
-/// inside the level's bounds. Its z never changes.
+/// The level camera: frames the two characters while the player holds an interface control or a
+/// walk or jump key, pans while a finger drags over the rest of the screen (until the player
+/// steers), and otherwise glides to where it last aimed, inside the level's bounds. Its z never
+/// changes.
 class cameraControll : public engine::Component {
 public:
     glm::vec3 mouse1{0.0f};
@@ -44,10 +45,12 @@ public:
 
 private:
     glm::vec3 pointerWorld() const;
+    glm::vec2 extraView() const;
     glm::vec2 controlledCharacter() const;
     void notePress();
 
     long pressFrame_ = -1; ///< frame whose pointer press has set mouse1
+    bool dragEnded_ = false; ///< the player steered during this pointer press
 };
 
 } // namespace game

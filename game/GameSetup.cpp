@@ -1,5 +1,6 @@
 #include "game/GameSetup.h"
 
+#include "characters/ButtonFade.h"
 #include "characters/CharacterPrefabs.h"
 #include "characters/FireController.h"
 #include "characters/IceController.h"
@@ -18,6 +19,9 @@
 #include "level/KCtext.h"
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
+#include "level/PauseSound.h"
+#include "level/PlayOnShow.h"
+#include "level/VictoryStats.h"
 #include "level/pieces/Pieces.h"
 #include "mechanisms/BeamPrefabs.h"
 #include "mechanisms/LiftPrefabs.h"
@@ -40,6 +44,10 @@ void registerComponents() {
     engine::ComponentTypes::add<OpenDoor>("OpenDoor");
     engine::ComponentTypes::add<openDoorIce>("openDoorIce");
     engine::ComponentTypes::add<Decoration>("Decoration");
+    engine::ComponentTypes::add<ButtonFade>("ButtonFade");
+    engine::ComponentTypes::add<VictoryStats>("VictoryStats");
+    engine::ComponentTypes::add<PauseSound>("PauseSound");
+    engine::ComponentTypes::add<PlayOnShow>("PlayOnShow");
 }
 
 /// The class-wide state, as the headless dump reports it.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -18,6 +20,7 @@ public:
     std::string sprite;
     std::string animation;
     int order = -20;
+    glm::vec2 tile{0.0f}; ///< world size of one repeat: the picture repeats over the rectangle; 0 stretches it
 
     static void describe(engine::Fields<Decoration>& f);
     void awake() override;

@@ -3,8 +3,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <array>
+
+#include "level/Bursts.h"
+
 namespace engine {
 class Animator;
+class SoundSource;
 } // namespace engine
 
 namespace game {
@@ -16,13 +21,19 @@ class KCtext;
 class ExitDoor : public engine::Component {
 public:
     engine::Ref<engine::Animator> anim;
+    engine::Ref<engine::SoundSource> audioOpen; ///< the door's own sound source: plays as it opens
 
     void awake() override;
     void onTriggerStay(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
+    /// Its character stands in the doorway (at the last physics step).
+    bool characterInside() const { return inside_; }
+    /// The two diamond colours this door waits for (KCtext colour indices).
+    virtual std::array<int, 2> colours() const = 0;
+
 protected:
-    explicit ExitDoor(const char* characterTag) : characterTag_(characterTag) {}
+    ExitDoor(const char* characterTag, Burst opening) : characterTag_(characterTag), opening_(opening) {}
     /// The class-wide flag that publishes this door's state.
     virtual bool& openFlag() = 0;
     /// Both colours this door waits for are done.
@@ -30,13 +41,16 @@ protected:
 
 private:
     const char* characterTag_;
+    Burst opening_; ///< thrown out of the doorway as it opens
+    bool inside_ = false;
 };
 
 /// The fire character's door: red and white diamonds.
 class OpenDoor : public ExitDoor {
 public:
     static bool openFire;
-    OpenDoor() : ExitDoor("Player") {}
+    OpenDoor() : ExitDoor("Player", Burst::FireDoor) {}
+    std::array<int, 2> colours() const override;
 
 protected:
     bool& openFlag() override { return openFire; }
@@ -47,7 +61,8 @@ protected:
 class openDoorIce : public ExitDoor {
 public:
     static bool openIce;
-    openDoorIce() : ExitDoor("PlayerIce") {}
+    openDoorIce() : ExitDoor("PlayerIce", Burst::IceDoor) {}
+    std::array<int, 2> colours() const override;
 
 protected:
     bool& openFlag() override { return openIce; }

@@ -2,6 +2,7 @@
 
 #include "characters/FireController.h"
 #include "characters/IceController.h"
+#include "characters/PlayKeys.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
@@ -58,6 +59,7 @@ void InputManager::describe(engine::Fields<InputManager>& f) {
         .field("isCalWin", &InputManager::isCalWin)
         .field("isLoadGo", &InputManager::isLoadGo)
         .field("levelindex", &InputManager::levelindex)
+        .field("audioSwap", &InputManager::audioSwap)
         .action("btnPause", &InputManager::btnPause)
         .action("btnResume", &InputManager::btnResume)
         .action("btnReplay", &InputManager::btnReplay)
@@ -80,6 +82,7 @@ void InputManager::linkLevel() {
     engine::linkByName(audioWin, e, "sfxWin");
     engine::linkByName(audioClick, e, "sfxClick");
     engine::linkByName(audioBG, e, "music");
+    engine::linkByName(audioSwap, e, "sfxSwap");
     if (!doorF) doorF = firstWith<OpenDoor>(scene());
     if (!doorI) doorI = firstWith<openDoorIce>(scene());
     if (engine::GameObject* f = Pfire.get(); f && !animF) animF = engine::refTo(f->getComponent<engine::Animator>());
@@ -99,6 +102,7 @@ void InputManager::start() {
     isCalWin = false;
     swap = true;
     levelindex = engine().scenes().activeBuildIndex();
+    startedAt_ = engine().time().time();
     startAds();
     linkLevel();
     // The level's music is a map-wide value of the scene file.
@@ -114,18 +118,21 @@ bool InputManager::showing(const engine::Ref<engine::GameObject>& popup) const {
     return p && p->activeSelf();
 }
 
-void InputManager::swapStep(ButtonState state, bool& latch, bool& fireFlag) {
-    if (state == ButtonState::Held && latch) {
+bool InputManager::swapStep(ButtonState state, bool keyHeld, bool& latch, bool& fireFlag) {
+    bool toggled = false;
+    if ((state == ButtonState::Held || keyHeld) && latch) {
         fireFlag = !fireFlag;
         latch = false;
+        toggled = true;
     }
-    if (state == ButtonState::None) latch = true;
+    if (state == ButtonState::None && !keyHeld) latch = true;
+    return toggled;
 }
 
 void InputManager::update() {
     if (ImaBlue) ImaBlue->setActive(!fire);
     if (ImaRed) ImaRed->setActive(fire);
-    swapStep(stateOf(btnSwap), swap, fire);
+    if (swapStep(stateOf(btnSwap), PlayKeys::swap(engine().input()), swap, fire) && audioSwap) audioSwap->play();
 
     // Escape is the device's back key.
     if (engine().input().getKey("Escape") && !showing(popGO) && !showing(popVic)) {
@@ -143,6 +150,7 @@ void InputManager::processWin() {
         engine().prefs().flush();
     }
     isCalWin = true;
+    wonAt_ = engine().time().time();
     FireController::canMove = false;
     FireController::canJump = false;
     IceController::canJump = false;
@@ -162,6 +170,10 @@ engine::Routine InputManager::victory() {
     }
     if (animF) animF->setBool("isVic", true);
     if (animI) animI->setBool("isVic", true);
+}
+
+float InputManager::playTime() const {
+    return (wonAt_ >= 0.0f ? wonAt_ : engine().time().time()) - startedAt_;
 }
 
 void InputManager::click() {

@@ -63,6 +63,7 @@ public:
     std::unique_ptr<InterstitialAdControl> fullads;
     std::unique_ptr<BannerAdControl> banner;
     int levelindex = 0;
+    engine::Ref<engine::SoundSource> audioSwap; ///< played when the controls change hands
 
     static void describe(engine::Fields<InputManager>& f);
 
@@ -94,11 +95,15 @@ public:
     void RewardedVideo_OnAdClosed();
     /// Deaths that have played out in this level.
     int deaths() const { return deaths_; }
+    /// Seconds of play in this level (game time: pauses do not count), up to the win once won.
+    float playTime() const;
     /// The game-over popup is showing.
     bool gameOverShowing() const { return showing(popGO); }
 
-    /// The swap latch over one frame: toggles `fire` on a Held frame while armed, re-arms on None.
-    static void swapStep(ButtonState state, bool& latch, bool& fireFlag);
+    /// The swap latch over one frame: toggles `fire` while armed on a frame in which the button
+    /// reads Held or a swap key is held; re-arms on a frame with the button at None and no swap
+    /// key held. True when it toggled.
+    static bool swapStep(ButtonState state, bool keyHeld, bool& latch, bool& fireFlag);
 
 private:
     void linkLevel();
@@ -111,6 +116,8 @@ private:
     void revive();
 
     int deaths_ = 0;
+    float startedAt_ = 0.0f;
+    float wonAt_ = -1.0f;
     engine::Subscription rewardedHandler_ = 0;
     engine::Subscription closedHandler_ = 0;
     bool rewardEarned_ = false; ///< the shown video's reward came (it may follow the close)

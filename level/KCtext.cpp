@@ -54,12 +54,22 @@ void KCtext::InitKc(int index) {
 void KCtext::DestroyKimcuong(int index) {
     if (int* count = counter(index)) {
         --*count;
+        ++taken_;
         show(index);
     }
     // Flags are only ever set: a colour once done stays done for the level.
     if (kcBl == 0) blueOK = true;
     if (kcRe == 0) redOK = true;
     if (kcWh == 0) whiteOK = true;
+}
+
+bool KCtext::done(int index) const {
+    switch (index) {
+    case kBlue: return blueOK;
+    case kRed: return redOK;
+    case kWhite: return whiteOK;
+    default: return false;
+    }
 }
 
 } // namespace game

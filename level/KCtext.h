@@ -40,10 +40,17 @@ public:
     /// A diamond of colour `index` was taken; every colour whose counter is 0 is then done.
     void DestroyKimcuong(int index);
 
+    /// Whether colour `index` (0..2) is done; false for any other index.
+    bool done(int index) const;
+    /// Diamonds taken in this level so far.
+    int taken() const { return taken_; }
+
 private:
     int* counter(int index);
     engine::Text* label(int index);
     void show(int index);
+
+    int taken_ = 0;
 };
 
 } // namespace game

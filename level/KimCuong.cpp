@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneLinks.h"
+#include "level/Bursts.h"
 #include "level/KCtext.h"
 
 namespace game {
@@ -38,6 +39,7 @@ void KimCuong::onTriggerEnter(engine::Collider& other) {
     taken_ = true;
     if (audioDiamond) audioDiamond->play();
     if (KCtext::textKC) KCtext::textKC->DestroyKimcuong(index);
+    spawnBurst(scene(), transform().position(), gemBurst(index));
     scene().destroy(gameObject());
 }
 

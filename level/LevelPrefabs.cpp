@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/SoundSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -12,8 +13,10 @@
 #include "engine/scenes/PrefabParts.h"
 #include "level/Decoration.h"
 #include "level/DiamondLook.h"
+#include "level/DoorHint.h"
 #include "level/ExitDoor.h"
 #include "level/KimCuong.h"
+#include "level/ParallaxLayer.h"
 #include "level/LevelInterface.h"
 
 namespace game {
@@ -22,16 +25,24 @@ namespace {
 
 constexpr int kBackdropOrder = -100;
 constexpr int kDoorOrder = 5;
+constexpr int kHintOrder = 45;
 constexpr int kDiamondOrder = 25;
+// The gem is drawn larger than its tile so it reads at a glance; it is taken when a character's
+// body touches its middle.
+constexpr float kDiamondSize = 0.8f;
+constexpr float kDiamondReach = 0.3f;
 
 engine::GameObject* buildDiamond(engine::PrefabContext& context) {
     engine::GameObject& root = context.scene.createObject(context.name);
     auto& area = root.addComponent<engine::CircleCollider2D>();
-    area.setRadius(0.25f);
+    area.setRadius(kDiamondReach);
     area.setTrigger(true);
     root.addComponent<KimCuong>();
     engine::GameObject& gem = context.scene.createObject("gem", &root.transform());
-    engine::addSprite(gem, "sprites/diamonds/white.svg", {0.5f, 0.5f}, kDiamondOrder);
+    engine::addSprite(gem, "sprites/diamonds/white.svg", {kDiamondSize, kDiamondSize}, kDiamondOrder);
+    engine::GameObject& sparkle = context.scene.createObject("sparkle", &gem.transform());
+    engine::addSprite(sparkle, "sprites/diamonds/sparkle_1.svg", {kDiamondSize, kDiamondSize}, kDiamondOrder + 1)
+        .color.a = 0.0f;
     root.addComponent<DiamondLook>();
     return &root;
 }
@@ -45,6 +56,7 @@ engine::GameObject* buildDoor(engine::PrefabContext& context, const std::string&
     doorway.setSize({0.5f, 1.3f});
     doorway.setTrigger(true);
     root.addComponent<engine::Animator>().setController("anim/door.json");
+    root.addComponent<engine::SoundSource>().clip = "sounds/door_open.ogg";
     root.addComponent<Door>();
 
     const glm::vec2 canvas{1.25f, 1.625f};
@@ -58,16 +70,55 @@ engine::GameObject* buildDoor(engine::PrefabContext& context, const std::string&
     engine::addSprite(leaf, "sprites/doors/" + kind + "_leaf.svg", {44.0f / 64.0f, 82.0f / 64.0f}, kDoorOrder + 2).pivot = {0.5f, 1.0f};
     engine::addSprite(scene.createObject("frame", &root.transform()), "sprites/doors/" + kind + "_frame.svg", canvas,
               kDoorOrder + 3);
+    // The bubble that names the missing colours (DoorHint), over everything near the door.
+    engine::GameObject& hint = scene.createObject("hint", &root.transform());
+    engine::addSprite(scene.createObject("bubble1", &hint.transform()), "sprites/effects/hint_bubble_1.svg",
+                      {1.0f, 1.0f}, kHintOrder);
+    engine::addSprite(scene.createObject("bubble2", &hint.transform()), "sprites/effects/hint_bubble_2.svg",
+                      {1.5f, 1.0f}, kHintOrder);
+    for (const char* icon : {"icon0", "icon1"}) {
+        engine::addSprite(scene.createObject(icon, &hint.transform()), "ui/counter_white.svg", {0.45f, 0.45f},
+                          kHintOrder + 1);
+    }
+    root.addComponent<DoorHint>();
     return &root;
 }
 
-/// The temple wall behind the whole level, dimmed so the play reads in front of it.
+/// The temple behind the whole level, in parallax layers of the level's theme (the map property
+/// "backdrop": amber, moss, dusk or frost): the far wall; a colonnade, its arcade along the
+/// level's top and a pillar under every springing point; and vines hanging from the top. The
+/// layers cover whatever the camera shows, also beyond the level's edges. The wall and the arcade
+/// are opaque (copied, not blended); the pillars are drawn one by one, not as a see-through strip.
 engine::GameObject* buildBackdrop(engine::PrefabContext& context) {
-    engine::GameObject& root = context.scene.createObject(context.name);
-    auto& wall = engine::addSprite(root, "sprites/background/wall.svg", context.size, kBackdropOrder);
-    wall.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
-    wall.tileSize = {2.0f, 2.0f};
-    wall.color = {0.8f, 0.78f, 0.76f, 1.0f};
+    engine::Scene& scene = context.scene;
+    engine::GameObject& root = scene.createObject(context.name);
+    const std::string art = "sprites/background/" + scene.properties().getString("backdrop", "amber") + "/";
+    const float top = context.size.y * 0.5f;
+    constexpr float kColonnade = 0.6f;   // depth of the arcade and its pillars, which stand together
+    constexpr float kSpan = 4.0f;        // from pillar to pillar
+    constexpr int kPillars = 9;          // a row of them covers views up to 28 units wide
+    auto layer = [&](const char* name, float depth, bool fills, float bandY) -> ParallaxLayer& {
+        engine::GameObject& object = scene.createObject(name, &root.transform());
+        auto& parallax = object.addComponent<ParallaxLayer>();
+        parallax.depth = depth;
+        parallax.fills = fills;
+        parallax.bandY = bandY;
+        return parallax;
+    };
+    auto tiled = [&](ParallaxLayer& l, const std::string& sprite, glm::vec2 tile, int order) {
+        auto& s = engine::addSprite(l.gameObject(), sprite, tile, order);
+        s.drawMode = engine::SpriteRenderer::DrawMode::Tiled;
+        s.tileSize = tile;
+    };
+    tiled(layer("far", 0.35f, true, 0.0f), art + "far.svg", {8.0f, 8.0f}, kBackdropOrder - 20);
+    ParallaxLayer& pillars = layer("pillars", kColonnade, false, top - 8.0f);
+    pillars.period = kSpan;
+    for (int i = 0; i < kPillars; ++i) {
+        engine::addSprite(scene.createObject("pillar", &pillars.transform()), art + "pillar.svg", {1.25f, 8.0f},
+                          kBackdropOrder - 10);
+    }
+    tiled(layer("arcade", kColonnade, false, top - 2.0f), art + "arcade.svg", {8.0f, 4.0f}, kBackdropOrder - 5);
+    tiled(layer("vines", 0.85f, false, top - 1.25f), art + "vines.svg", {8.0f, 2.5f}, kBackdropOrder);
     return &root;
 }
 

@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
   appstream desktop-file-utils dpkg-dev
+  # the fuzz build (tools/fuzz.sh): clang and its libFuzzer runtime
+  clang libclang-rt-14-dev
   # the browser build (tools/web/): the compiler, the build tool and the browser its test plays
   # in (dpkg-dev above also unpacks the source packages of its libraries)
   emscripten ninja-build chromium python3

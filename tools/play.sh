@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and starts it in a window.
-# Extra arguments go to the game (e.g. --scene lv01, --fullscreen, --headless ...).
+# Extra arguments go to the game (e.g. --scene EasyModelv1, --fullscreen, --headless ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh

@@ -2,8 +2,8 @@
 # Installs what is missing, builds everything with warnings as errors and runs every test:
 # unit and scripted headless tests, the scene checker, the level replays and a short pass of
 # every benchmark (so that none rots), the browser build played in headless Chromium; then the
-# tests again in a build with the address and undefined-behaviour sanitizers, and the threaded
-# services' tests under the thread sanitizer.
+# tests again in a build with the address and undefined-behaviour sanitizers, the threaded
+# services' tests under the thread sanitizer, and a short run of every fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -34,4 +34,7 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
 cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DEMBERFROST_THREAD_SANITIZE=ON >/dev/null
 cmake --build build/tsan -j "$jobs"
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ctest --test-dir build/tsan --output-on-failure -j "$jobs"
+
+# A few seconds of every fuzzer over the instrumented loaders, after every crash they ever found.
+bash tools/fuzz.sh 4
 echo "All tests passed."

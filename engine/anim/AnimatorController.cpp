@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/JsonFile.h"
 
 namespace engine {
 
@@ -90,8 +91,17 @@ AnimatedProperty parseProperty(const json& j, const std::string& where) {
     return it->second;
 }
 
+/// A key's component: a float, and far enough from the float's limits that blending two keys
+/// stays finite.
+float keyNumber(const json& j, const std::string& where) {
+    constexpr double kLimit = 1e6;
+    const double v = number(j, where);
+    if (std::abs(v) > kLimit) fail(where, "expected a number from -1000000 to 1000000");
+    return static_cast<float>(v);
+}
+
 glm::vec4 parseValue(AnimatedProperty property, const json& j, const std::string& where) {
-    if (property == AnimatedProperty::Rotation) return glm::vec4(static_cast<float>(number(j, where)), 0, 0, 0);
+    if (property == AnimatedProperty::Rotation) return glm::vec4(keyNumber(j, where), 0, 0, 0);
     requireArray(j, where);
     const bool color = property == AnimatedProperty::Color;
     const std::size_t minSize = color ? 3 : 2;
@@ -101,7 +111,7 @@ glm::vec4 parseValue(AnimatedProperty property, const json& j, const std::string
     }
     // Missing components: z of a position is 0, z of a scale is 1, alpha is 1.
     glm::vec4 v(0.0f, 0.0f, property == AnimatedProperty::Scale ? 1.0f : 0.0f, 1.0f);
-    for (std::size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = static_cast<float>(number(j[i], indexed(where, i)));
+    for (std::size_t i = 0; i < j.size(); ++i) v[static_cast<int>(i)] = keyNumber(j[i], indexed(where, i));
     return v;
 }
 
@@ -285,16 +295,9 @@ std::shared_ptr<const AnimatorController> loadAnimatorController(const std::file
         return it->second.controller;
     }
     Entry entry;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        entry.error = "cannot read the file";
-    } else {
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        try {
-            entry.controller = parseAnimatorController(json::parse(contents.str()), entry.error);
-        } catch (const json::parse_error& e) {
-            entry.error = std::string("not valid JSON: ") + e.what();
+    if (const auto text = readRegularFile(file, FileProvider::kMaxFileBytes, "the file", entry.error)) {
+        if (const auto parsed = parseJsonLimited(*text, entry.error)) {
+            entry.controller = parseAnimatorController(*parsed, entry.error);
         }
     }
     error = entry.error;

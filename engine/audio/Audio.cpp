@@ -1,9 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <SDL.h>
@@ -15,6 +13,8 @@
 #include "engine/audio/Music.h"
 #include "engine/audio/SoundGroups.h"
 #include "engine/core/Engine.h"
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/JsonFile.h"
 
 namespace engine {
 
@@ -96,22 +96,20 @@ struct Audio::Impl {
         if (groupsLoaded) return;
         groupsLoaded = true;
         const auto file = engine->assetPath(kGroupsFile);
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            engine->log().info(std::string("no sound groups: cannot read ") + kGroupsFile);
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
+            engine->log().info(std::string("no sound groups: there is no ") + kGroupsFile);
             return;
         }
-        std::ostringstream text;
-        text << in.rdbuf();
         std::string error;
-        try {
-            if (auto parsed = parseSoundGroups(nlohmann::json::parse(text.str()), error)) {
-                groups = std::move(*parsed);
-                nextClip.assign(groups.size(), 0);
-                return;
+        if (const auto text = readRegularFile(file, FileProvider::kMaxFileBytes, kGroupsFile, error)) {
+            if (const auto json = parseJsonLimited(*text, error)) {
+                if (auto parsed = parseSoundGroups(*json, error)) {
+                    groups = std::move(*parsed);
+                    nextClip.assign(groups.size(), 0);
+                    return;
+                }
             }
-        } catch (const nlohmann::json::parse_error& e) {
-            error = std::string("not valid JSON: ") + e.what();
         }
         engine->log().error(std::string("sound groups ") + kGroupsFile + ": " + error);
     }

@@ -1,7 +1,6 @@
 #include "engine/gui/GuiFont.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -9,9 +8,13 @@
 #include <imgui.h>
 #include <stb_truetype.h>
 
+#include "engine/scenes/FileProvider.h"
+
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kMaxFontBytes = 32u << 20;
 
 struct Holder {
     GuiFont font;
@@ -43,16 +46,12 @@ const GuiFont& guiFont(const std::filesystem::path& file) {
     Holder& h = *slot;
     h.atlas = std::make_unique<ImFontAtlas>();
 
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const bool readable = in.is_open();
-    if (readable) {
-        h.ttf.resize(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(h.ttf.data()), static_cast<std::streamsize>(h.ttf.size()));
-    }
+    std::string readError;
+    const auto bytes = readRegularFile(file, kMaxFontBytes, file.string(), readError);
+    if (bytes) h.ttf.assign(bytes->begin(), bytes->end());
     ImFont* font = nullptr;
-    if (!readable) {
-        h.font.error = "cannot read " + file.string();
+    if (!bytes) {
+        h.font.error = readError;
     } else if (!usableTrueType(h.ttf)) {
         h.font.error = file.string() + " is not a usable TrueType font";
     } else {

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/scenes/Fields.h"
+#include "engine/scenes/SceneCatalog.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -78,8 +82,43 @@ nlohmann::json withValidText(const nlohmann::json& value) {
     return value;
 }
 
-bool isIndex(const std::string& s) {
-    return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+/// A build index written in digits ("22", "000022"); nothing for a name. An index too long for
+/// an int is a number all the same, of a scene that does not exist.
+std::optional<int> asIndex(const std::string& s) {
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
+    const std::size_t first = std::min(s.find_first_not_of('0'), s.size() - 1);
+    const std::string digits = s.substr(first);
+    return digits.size() > 9 ? std::numeric_limits<int>::max() : std::stoi(digits);
+}
+
+bool isKeyEvent(const ScriptEvent& e) {
+    return e.kind == ScriptEvent::Kind::KeyDown || e.kind == ScriptEvent::Kind::KeyUp;
+}
+
+/// The first event whose key or interface element the run can never meet, before any frame is
+/// run: a key SDL does not know, or a name (typed text names nothing) in none of the scenes loaded now (the start scene and
+/// the survivors) and in no scene file of the game. Empty when there is none.
+std::string firstUnknownTarget(Engine& engine, const Script& script) {
+    std::vector<const ScriptEvent*> elsewhere;
+    for (const ScriptEvent& e : script.events) {
+        if (e.kind == ScriptEvent::Kind::Type) continue;
+        if (isKeyEvent(e)) {
+            if (Input::keycodeFromName(e.target) == 0) {
+                return "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";
+            }
+        } else if (!engine.find(e.target)) {
+            elsewhere.push_back(&e);
+        }
+    }
+    if (elsewhere.empty()) return {};
+    // Only a script that goes on to other scenes gets here, and pays for reading them.
+    const std::set<std::string> names = objectNamesInSceneFiles(engine);
+    for (const ScriptEvent* e : elsewhere) {
+        if (!names.contains(e->target)) {
+            return "frame " + std::to_string(e->frame) + ": unknown interface name '" + e->target + "'";
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -150,7 +189,8 @@ private:
 };
 
 bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
-    auto entry = isIndex(which) ? engine.scenes().findEntry(std::stoi(which)) : engine.scenes().findEntry(which);
+    const auto index = asIndex(which);
+    auto entry = index ? engine.scenes().findEntry(*index) : engine.scenes().findEntry(which);
     if (!entry) {
         engine.log().error("cannot load scene " + which + ": no such scene");
         return false;
@@ -167,6 +207,10 @@ ScriptPlayer::ScriptPlayer(Engine& engine, const Script& script)
     }
     if (script.stopWhen && !engine.state().hasCondition(*script.stopWhen)) {
         finish(kRunBadInput, "unknown stop condition '" + *script.stopWhen + "'");
+        return;
+    }
+    if (std::string unknown = firstUnknownTarget(engine, script); !unknown.empty()) {
+        finish(kRunBadInput, std::move(unknown));
         return;
     }
     engine.setInputFeeder([this](Input& input) { feeder_->feed(input, result_.frames); });

@@ -1,13 +1,28 @@
 #include "engine/headless/Script.h"
 
 #include <algorithm>
-#include <fstream>
+#include <initializer_list>
+#include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/JsonFile.h"
 
 namespace engine {
 
 namespace {
+
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
+/// The first member of `object` that is not one of `known`, or nothing.
+std::optional<std::string> unknownMember(const nlohmann::json& object, std::initializer_list<const char*> known) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) return key;
+    }
+    return std::nullopt;
+}
 
 bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, std::string& error) {
     const std::string where = "event " + std::to_string(index);
@@ -15,16 +30,21 @@ bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, st
         error = where + ": not an object";
         return false;
     }
-    if (!e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<long>() < 0) {
+    const auto frame = e.contains("frame") ? wholeNumber(e["frame"], 0, std::numeric_limits<long>::max()) : std::nullopt;
+    if (!frame) {
         error = where + ": \"frame\" must be a whole number of at least 0";
         return false;
     }
-    out.frame = e["frame"].get<long>();
+    out.frame = static_cast<long>(*frame);
     static constexpr std::pair<const char*, ScriptEvent::Kind> kKinds[] = {
         {"press", ScriptEvent::Kind::Press},      {"release", ScriptEvent::Kind::Release},
         {"click", ScriptEvent::Kind::Click},      {"key_down", ScriptEvent::Kind::KeyDown},
         {"key_up", ScriptEvent::Kind::KeyUp},     {"type", ScriptEvent::Kind::Type},
     };
+    if (const auto unknown = unknownMember(e, {"frame", "press", "release", "click", "key_down", "key_up", "type"})) {
+        error = where + ": unknown field \"" + *unknown + "\"";
+        return false;
+    }
     int found = 0;
     for (const auto& [key, kind] : kKinds) {
         if (!e.contains(key)) continue;
@@ -50,24 +70,29 @@ std::optional<Script> parseScript(const nlohmann::json& json, std::string& error
         error = "a script is a JSON object";
         return std::nullopt;
     }
+    if (const auto unknown = unknownMember(json, {"scene", "frames", "stop_when", "events", "ads"})) {
+        error = "unknown field \"" + *unknown + "\" (a script has scene, frames, stop_when, events and ads)";
+        return std::nullopt;
+    }
     Script script;
     if (json.contains("scene") && !json["scene"].is_null()) {
         const auto& s = json["scene"];
         if (s.is_string()) {
             script.scene = s.get<std::string>();
-        } else if (s.is_number_integer()) {
-            script.scene = std::to_string(s.get<long>());
+        } else if (const auto index = wholeNumber(s, 0, std::numeric_limits<int>::max())) {
+            script.scene = std::to_string(*index);
         } else {
             error = "\"scene\" must be a name or a build index";
             return std::nullopt;
         }
     }
     if (json.contains("frames") && !json["frames"].is_null()) {
-        if (!json["frames"].is_number_integer() || json["frames"].get<long>() < 0) {
+        const auto frames = wholeNumber(json["frames"], 0, std::numeric_limits<long>::max());
+        if (!frames) {
             error = "\"frames\" must be a whole number of at least 0";
             return std::nullopt;
         }
-        script.frames = json["frames"].get<long>();
+        script.frames = static_cast<long>(*frames);
     }
     if (json.contains("stop_when") && !json["stop_when"].is_null()) {
         if (!json["stop_when"].is_string()) {
@@ -101,17 +126,15 @@ std::optional<Script> parseScript(const nlohmann::json& json, std::string& error
 }
 
 std::optional<Script> loadScript(const std::string& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "cannot open script " + file;
+    auto text = readRegularFile(file, kMaxScriptBytes, "script " + file, error);
+    if (!text) return std::nullopt;
+    std::string why;
+    auto json = parseJsonLimited(*text, why);
+    if (!json) {
+        error = "script " + file + ": " + why;
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        error = "script " + file + " is not valid JSON";
-        return std::nullopt;
-    }
-    auto script = parseScript(json, error);
+    auto script = parseScript(*json, error);
     if (!script) error = "script " + file + ": " + error;
     return script;
 }

@@ -34,6 +34,11 @@ bool Input::getKeyUp(std::string_view name) const {
 void Input::beginFrame() {
     wentDown_.clear();
     wentUp_.clear();
+    for (int code : releaseNextFrame_) {
+        held_.erase(code);
+        wentUp_.insert(code);
+    }
+    releaseNextFrame_.clear();
     events_.clear();
     text_.clear();
     wheel_ = glm::vec2(0.0f);
@@ -44,6 +49,10 @@ void Input::beginFrame() {
 void Input::keyEvent(int keycode, bool down) {
     if (down) {
         if (held_.insert(keycode).second) wentDown_.insert(keycode);
+        releaseNextFrame_.erase(keycode);
+    } else if (wentDown_.contains(keycode)) {
+        // Down and up before any frame saw it: held for this frame, released at the next.
+        if (held_.contains(keycode)) releaseNextFrame_.insert(keycode);
     } else if (held_.erase(keycode) > 0) {
         wentUp_.insert(keycode);
     }
@@ -99,8 +108,10 @@ void Input::releaseAll() {
     std::vector<Touch> fingers = touches_;
     for (const Touch& t : fingers) pointerUp(t.id, t.position);
     if (primaryId_.has_value()) pointerUp(primaryId_.value, pointerPosition_);
-    std::vector<int> keys(held_.begin(), held_.end());
-    for (int k : keys) keyEvent(k, false);
+    // Lifted at once, taps included: nothing reads as held while the game is away.
+    for (int k : held_) wentUp_.insert(k);
+    held_.clear();
+    releaseNextFrame_.clear();
 }
 
 } // namespace engine

@@ -30,6 +30,8 @@ public:
 
     /// Keys by SDL key name ("Left", "Right", "Up", "Space", "Escape", "A", ...).
     /// Escape doubles as the device's back key. An unknown name reads false.
+    /// A key that went down and up between two frames reads held (and went down) in the frame
+    /// that follows, and went up in the frame after that: a quick tap is never lost.
     bool getKey(std::string_view name) const;
     bool getKeyDown(std::string_view name) const;
     bool getKeyUp(std::string_view name) const;
@@ -83,6 +85,7 @@ private:
     std::unordered_set<int> held_;
     std::unordered_set<int> wentDown_;
     std::unordered_set<int> wentUp_;
+    std::unordered_set<int> releaseNextFrame_; ///< tapped keys, still held for the frame
     std::vector<Touch> touches_;
     std::vector<PointerEvent> events_;
     std::string text_;

@@ -49,6 +49,7 @@ struct ColliderRecord {
     glm::vec2 upInBody{0.0f, 1.0f};  ///< the collider's up, in body space (one-way surfaces)
     bool oneWay = false;
     bool reportedBadPlacement = false;
+    bool removed = false;            ///< out of the world; its slot goes at the next compaction
 };
 
 inline ColliderRecord* recordOf(const b2Fixture* fixture) {

@@ -116,6 +116,7 @@ struct PhysicsWorld::Impl {
     BodyRecord shared; // the static body at the origin for colliders that have not moved
     std::vector<std::unique_ptr<BodyRecord>> bodies;
     std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::size_t removedColliders = 0; // slots of `colliders` left by removed records
     std::uint64_t nextSerial = 1;
     std::vector<ShapePart> parts;                        // scratch
     std::vector<std::pair<int, std::size_t>> writeOrder; // scratch: (depth, index in bodies)
@@ -274,7 +275,14 @@ void PhysicsWorld::Impl::removeCollider(Collider& collider) {
     detach(*record);
     contacts.forget(*record);
     collider.record_ = nullptr;
-    std::erase_if(colliders, [record](const auto& c) { return c.get() == record; });
+    // The records stay in entry order (serials ascending). A removed one keeps its slot until
+    // half the slots are such, so that emptying a scene of many colliders takes linear time.
+    record->removed = true;
+    record->collider = nullptr;
+    if (++removedColliders * 2 > colliders.size()) {
+        std::erase_if(colliders, [](const auto& c) { return c->removed; });
+        removedColliders = 0;
+    }
 }
 
 void PhysicsWorld::Impl::adoptColliders(GameObject& root) {
@@ -307,6 +315,7 @@ void PhysicsWorld::Impl::syncTransforms() {
     // Index loop: promote() adds bodies, never colliders.
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderRecord& record = *colliders[i];
+        if (record.removed) continue;
         const std::uint64_t version = record.transform->version();
         if (version == record.syncedVersion) continue;
         record.syncedVersion = version;

@@ -4,9 +4,14 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/DataFolder.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/DurableFile.h"
 #include "engine/prefs/PrefsFormat.h"
@@ -15,9 +20,11 @@ namespace engine {
 
 namespace {
 
-/// One copy of the store on disk (the file or its backup), read and checked.
+/// One copy of the store on disk (the file or its backup), read and checked. Only damaged
+/// content is damage: a copy that cannot be read (its permissions, a failing device) may hold
+/// the newest progress and is left alone.
 struct StoredCopy {
-    enum class State { Missing, Valid, Damaged };
+    enum class State { Missing, Valid, Damaged, Unreadable, NotAFile };
     State state = State::Missing;
     std::string problem;
     std::string bytes;
@@ -27,39 +34,54 @@ struct StoredCopy {
 StoredCopy readCopy(const std::filesystem::path& file) {
     StoredCopy copy;
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(file, ec);
+    // Links are followed: a link to a regular file is that file.
+    const auto status = std::filesystem::status(file, ec);
     if (status.type() == std::filesystem::file_type::not_found) return copy;
-    copy.state = StoredCopy::State::Damaged;
     if (ec) {
+        copy.state = StoredCopy::State::Unreadable;
         copy.problem = "cannot inspect it: " + ec.message();
         return copy;
     }
     if (status.type() != std::filesystem::file_type::regular) {
+        copy.state = StoredCopy::State::NotAFile;
         copy.problem = "not a regular file";
         return copy;
     }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        copy.problem = "cannot open it for reading";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        copy.state = StoredCopy::State::Unreadable;
+        copy.problem = std::string("cannot open it for reading: ") + std::strerror(errno);
         return copy;
     }
-    // Read at most one byte past the cap, so that an oversized file is seen without reading it
-    // all; the size on disk only sets the buffer (the file may change as it is read).
-    const std::uintmax_t onDisk = std::filesystem::file_size(file, ec);
-    copy.bytes.resize(ec ? kPrefsMaxFileBytes + 1 : std::min<std::uintmax_t>(onDisk + 1, kPrefsMaxFileBytes + 1));
-    in.read(copy.bytes.data(), static_cast<std::streamsize>(copy.bytes.size()));
-    if (in.bad()) {
-        copy.problem = "read error";
-        return copy;
+    // Read at most one byte past the cap, so that an oversized file is seen without reading it all.
+    copy.bytes.resize(kPrefsMaxFileBytes + 1);
+    std::size_t filled = 0;
+    while (filled < copy.bytes.size()) {
+        const ssize_t n = ::read(fd, copy.bytes.data() + filled, copy.bytes.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            copy.state = StoredCopy::State::Unreadable;
+            copy.problem = std::string("read error: ") + std::strerror(errno);
+            ::close(fd);
+            return copy;
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
     }
-    copy.bytes.resize(static_cast<std::size_t>(in.gcount()));
+    ::close(fd);
+    copy.bytes.resize(filled);
     copy.decoded = decodePreferences(copy.bytes);
-    if (!copy.decoded.valid) {
-        copy.problem = copy.decoded.problem;
-        return copy;
-    }
-    copy.state = StoredCopy::State::Valid;
+    copy.state = copy.decoded.valid ? StoredCopy::State::Valid : StoredCopy::State::Damaged;
+    if (!copy.decoded.valid) copy.problem = copy.decoded.problem;
     return copy;
+}
+
+/// The file a path names, through a link to a regular file; the path itself otherwise.
+std::filesystem::path followLink(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(file, ec) || !std::filesystem::is_regular_file(file, ec)) return file;
+    const std::filesystem::path target = std::filesystem::canonical(file, ec);
+    return ec ? file : target;
 }
 
 std::string utcStamp() {
@@ -103,19 +125,27 @@ Preferences::Preferences(Log& log) : Preferences(log, DiskOps::system()) {}
 
 Preferences::Preferences(Log& log, DiskOps& disk) : log_(&log), disk_(&disk) {}
 
-std::filesystem::path Preferences::backupFile() const { return withSuffix(file_, ".bak"); }
+Preferences::~Preferences() = default;
+
+std::filesystem::path Preferences::backupFile() const { return withSuffix(target_, ".bak"); }
 
 void Preferences::open(const std::filesystem::path& file) {
     file_ = file;
+    target_ = followLink(file);
     values_.clear();
     dirty_ = false;
+    cannotSave_.clear();
 
-    for (const auto& temp : {temporaryFor(file_), temporaryFor(backupFile())}) {
-        std::error_code ec;
-        if (std::filesystem::remove(temp, ec)) {
-            log_->info("preferences: removed " + temp.string() + " left by an interrupted save");
-        }
+    // The lock lives in the data folder, beside the path the game was given.
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    lock_.reset(); // a store opened again gives its old folder up first
+    lock_ = std::make_unique<DataFolderLock>(folder);
+    const bool owner = lock_->owned();
+    if (!owner) {
+        cannotSave_ = lock_->problem();
+        log_->error("preferences: " + cannotSave_ + "; this one runs without saving");
     }
+    if (owner) removeTemporaries();
 
     auto load = [this](const StoredCopy& copy, const std::filesystem::path& from) {
         values_ = copy.decoded.values;
@@ -123,14 +153,25 @@ void Preferences::open(const std::filesystem::path& file) {
             log_->error("preferences " + from.string() + ": " + skipped + " skipped");
         }
     };
+    // Only the owner moves files: another instance may be about to read them.
+    auto setAsideIfOwner = [owner](const std::filesystem::path& damaged) {
+        return owner ? setAside(damaged) : std::string("left in place");
+    };
 
-    const StoredCopy main = readCopy(file_);
+    const StoredCopy main = readCopy(target_);
     if (main.state == StoredCopy::State::Valid) {
-        load(main, file_);
+        load(main, target_);
         return;
     }
-    if (main.state == StoredCopy::State::Damaged) {
-        log_->error("preferences " + file_.string() + " unusable (" + main.problem + "); " + setAside(file_));
+    if (main.state == StoredCopy::State::Unreadable) {
+        // It may hold newer progress than the backup: never save over it.
+        cannotSave_ = target_.string() + " could not be read (" + main.problem + ")";
+        log_->error("preferences " + target_.string() + " cannot be read (" + main.problem +
+                    "); it is kept as it is and nothing is saved in this run");
+    }
+    // Something else at the path (a folder) is moved aside too: a save could never replace it.
+    if (main.state == StoredCopy::State::Damaged || main.state == StoredCopy::State::NotAFile) {
+        log_->error("preferences " + target_.string() + " unusable (" + main.problem + "); " + setAsideIfOwner(target_));
     }
     const std::filesystem::path backup = backupFile();
     const StoredCopy previous = readCopy(backup);
@@ -139,12 +180,39 @@ void Preferences::open(const std::filesystem::path& file) {
         log_->info("preferences loaded from the backup " + backup.string());
         return;
     }
+    // A backup that is not ours to judge (unreadable, or a folder) is left alone: saves go on
+    // without one.
+    if (previous.state == StoredCopy::State::Unreadable || previous.state == StoredCopy::State::NotAFile) {
+        log_->error("preferences backup " + backup.string() + " unusable (" + previous.problem + "); kept as it is");
+    }
     if (previous.state == StoredCopy::State::Damaged) {
         log_->error("preferences backup " + backup.string() + " unusable (" + previous.problem + "); " +
-                    setAside(backup));
+                    setAsideIfOwner(backup));
     }
-    if (main.state == StoredCopy::State::Damaged || previous.state == StoredCopy::State::Damaged) {
+    if (main.state != StoredCopy::State::Missing || previous.state != StoredCopy::State::Missing) {
         log_->error("preferences: no valid copy left, starting with empty preferences");
+    }
+}
+
+void Preferences::removeTemporaries() {
+    // Under the folder's lock no one else writes here: what is left was an interrupted save's.
+    for (const auto& owner : {target_, backupFile()}) {
+        std::error_code ec;
+        const std::filesystem::path folder = owner.has_parent_path() ? owner.parent_path() : std::filesystem::path(".");
+        std::filesystem::directory_iterator it(folder, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            const std::filesystem::directory_entry& entry = *it;
+            // Only files of our names: a folder or device there is someone else's.
+            std::error_code kind;
+            if (!isTemporaryOf(owner, entry.path().filename().string()) || !entry.is_regular_file(kind) ||
+                entry.is_symlink(kind)) {
+                continue;
+            }
+            std::error_code removed;
+            if (std::filesystem::remove(entry.path(), removed)) {
+                log_->info("preferences: removed " + entry.path().string() + " left by an interrupted save");
+            }
+        }
     }
 }
 
@@ -191,30 +259,45 @@ bool Preferences::flush() {
                     std::to_string(kPrefsMaxFileBytes) + " a preference file may hold");
     }
 
+    if (!cannotSave_.empty()) return fail(cannotSave_);
+
     std::string error;
-    const std::filesystem::path temp = temporaryFor(file_);
-    if (!writeSynced(temp, bytes, *disk_, error)) return fail(error);
+    const auto temp = writeTemporary(target_, bytes, *disk_, error);
+    if (!temp) return fail(error);
+    auto dropTemp = [&] {
+        std::error_code ec;
+        std::filesystem::remove(*temp, ec);
+    };
 
     // The file about to be replaced becomes the backup, but only when it is valid: a damaged
     // file must never push out a good backup.
-    const StoredCopy current = readCopy(file_);
+    const StoredCopy current = readCopy(target_);
+    if (current.state == StoredCopy::State::Unreadable) {
+        dropTemp();
+        cannotSave_ = target_.string() + " can no longer be read (" + current.problem + ")";
+        return fail(cannotSave_ + "; it is not saved over");
+    }
     if (current.state == StoredCopy::State::Valid) {
-        if (!replaceWithCopy(file_, current.bytes, backupFile(), *disk_, error)) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
+        // Something that is not ours at the backup path (a folder, a file we cannot read) is
+        // left alone: the save goes on without a fresh backup rather than failing for good.
+        const StoredCopy previous = readCopy(backupFile());
+        if (previous.state == StoredCopy::State::NotAFile || previous.state == StoredCopy::State::Unreadable) {
+            log_->error("preferences backup " + backupFile().string() + " left as it is (" + previous.problem +
+                        "); saving without a new backup");
+        } else if (!replaceWithCopy(target_, current.bytes, backupFile(), *disk_, error)) {
+            dropTemp();
             return fail(error);
         }
-    } else if (current.state == StoredCopy::State::Damaged) {
-        log_->error("preferences " + file_.string() + " damaged since it was read (" + current.problem + "); " +
-                    setAside(file_));
+    } else if (current.state == StoredCopy::State::Damaged || current.state == StoredCopy::State::NotAFile) {
+        log_->error("preferences " + target_.string() + " damaged since it was read (" + current.problem + "); " +
+                    setAside(target_));
     }
 
-    if (!renameOver(temp, file_, *disk_, error)) {
-        std::error_code ec;
-        std::filesystem::remove(temp, ec);
+    if (!renameOver(*temp, target_, *disk_, error)) {
+        dropTemp();
         return fail(error);
     }
-    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : std::filesystem::path(".");
     if (!syncFolder(folder, *disk_, error)) {
         return fail(error + "; the new file is in place but may not survive a power cut");
     }

@@ -26,6 +26,8 @@ OrthoView Camera::view() const {
     v.position = transform().position();
     v.orthographicSize = orthographicSize > 0.0f ? orthographicSize : 5.625f;
     v.screenSize = screenSize();
+    const float design = static_cast<float>(engine().graphics().designSize().y);
+    if (design > 0.0f) v.orthographicSize *= v.screenSize.y / design;
     return v;
 }
 

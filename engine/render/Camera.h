@@ -30,7 +30,9 @@ glm::vec3 worldToScreen(const OrthoView& view, glm::vec3 world);
 /// others only convert points.
 class Camera : public Component {
 public:
-    /// Half the view height in world units; 5.625 shows 20 x 11.25 units on a 16:9 screen.
+    /// Half the view height in world units on the design's screen; 5.625 shows 20 x 11.25 units
+    /// there. A screen grown to another shape (Graphics::logicalSize) shows more world at the same
+    /// scale: a taller one more height, a wider one more width.
     float orthographicSize = 5.625f;
     /// Fills the logical screen before the world is drawn (rgba, 0..1).
     glm::vec4 backgroundColor{0.11f, 0.13f, 0.17f, 1.0f};

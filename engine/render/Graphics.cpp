@@ -1,14 +1,17 @@
 #include "engine/render/Graphics.h"
 
 #include <algorithm>
+#include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/DurableFile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/EventPump.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/ImageSources.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderContext.h"
@@ -20,6 +23,39 @@ namespace engine {
 namespace {
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
 constexpr Uint64 kCapFrameMs = 16; // frame cap: about 60 frames per second
+
+/// Encodes `surface` as PNG in memory and writes it with every byte checked: SDL's own file
+/// writer lets a full disk leave a truncated image behind and still report success.
+bool savePng(SDL_Surface* surface, const std::filesystem::path& file, std::string& error) {
+    std::string png;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) {
+        error = SDL_GetError();
+        return false;
+    }
+    // SDL_AllocRW leaves the callbacks unset; an encoder only writes, but every one gets a value.
+    out->hidden.unknown.data1 = &png;
+    out->size = [](SDL_RWops* rw) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+    out->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+        // Append only: the one place to be is the end (what a "tell" asks).
+        if (offset == 0 && whence != RW_SEEK_SET) return SDL_RWsize(rw);
+        return SDL_SetError("an in-memory PNG is written in one pass");
+    };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, out, 1) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    return writeWholeFile(file, png, DiskOps::system(), error);
+}
 } // namespace
 
 struct Graphics::Impl {
@@ -100,8 +136,9 @@ bool Graphics::open(const DisplayConfig& config) {
         // Text entry is only on while a text field has focus.
         SDL_StopTextInput();
     } else {
-        d.target = SDL_CreateRGBSurfaceWithFormat(0, config_.logicalWidth, config_.logicalHeight, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888);
+        const int width = config_.outputWidth > 0 ? config_.outputWidth : config_.logicalWidth;
+        const int height = config_.outputHeight > 0 ? config_.outputHeight : config_.logicalHeight;
+        d.target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (d.target) d.renderer = SDL_CreateSoftwareRenderer(d.target);
     }
     if (!d.renderer) {
@@ -130,7 +167,12 @@ glm::ivec2 Graphics::outputSize() const {
     int w = 0;
     int h = 0;
     if (impl_->renderer && SDL_GetRendererOutputSize(impl_->renderer, &w, &h) == 0 && w > 0 && h > 0) return {w, h};
-    return logicalSize();
+    return designSize();
+}
+
+glm::ivec2 Graphics::logicalSize() const {
+    if (!config_.expand) return designSize();
+    return expandToOutput(designSize(), outputSize());
 }
 
 void Graphics::pollEvents() {
@@ -176,11 +218,13 @@ void Graphics::present() {
         const std::filesystem::path file = std::exchange(d.pendingShot, {});
         const glm::ivec2 size = outputSize();
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (shot && SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, file.string().c_str()) == 0) {
-            engine_->log().info("screenshot written to " + file.string());
-        } else {
+        std::string error;
+        if (!shot || SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
             engine_->log().error("screenshot " + file.string() + " not written: " + SDL_GetError());
+        } else if (!savePng(shot, file, error)) {
+            engine_->log().error("screenshot " + file.string() + " not written: " + error);
+        } else {
+            engine_->log().info("screenshot written to " + file.string());
         }
         if (shot) SDL_FreeSurface(shot);
     }
@@ -200,8 +244,9 @@ void Graphics::present() {
 bool Graphics::saveScreenshot(const std::filesystem::path& file) {
     Impl& d = *impl_;
     if (d.target) {
-        if (IMG_SavePNG(d.target, file.string().c_str()) != 0) {
-            engine_->log().error("screenshot " + file.string() + " not written: " + IMG_GetError());
+        std::string error;
+        if (!savePng(d.target, file, error)) {
+            engine_->log().error("screenshot " + file.string() + " not written: " + error);
             return false;
         }
         return true;

@@ -23,8 +23,14 @@ class Renderer;
 struct DisplayConfig {
     bool window = true;          ///< false: no window at all (headless)
     bool software = false;       ///< render into memory with the software renderer (screenshots)
-    int logicalWidth = 1280;     ///< the fixed logical resolution, letterboxed into the window
+    int logicalWidth = 1280;     ///< the design's logical resolution
     int logicalHeight = 720;
+    /// Screens of another shape show more of the world and the interface reaches their edges
+    /// (the logical screen grows to the output's shape); false letterboxes the design size.
+    bool expand = true;
+    /// The software target's size in pixels when there is no window; 0 takes the design size.
+    int outputWidth = 0;
+    int outputHeight = 0;
     bool fullscreen = false;
     /// Present sleeps out the rest of a 60 Hz frame. Off where the caller paces the frames and
     /// must not block (the browser hands out frames itself).
@@ -34,9 +40,12 @@ struct DisplayConfig {
 
 /// The window (or an off-screen software target), its event pump and the renderer.
 ///
-/// Everything is laid out on a fixed logical screen (logicalSize(), origin top left, y down),
-/// which is scaled uniformly into the window and centred with black bars. Art and text are
-/// rasterised for the real output pixels, so they stay sharp on any window and pixel density.
+/// Everything is laid out on a logical screen (logicalSize(), origin top left, y down), scaled
+/// uniformly into the window. It is the design size (1280 x 720) on a screen of that shape; on
+/// another shape it grows to it (expandToOutput), so nothing is cut and no bars show: the camera
+/// sees more of the world and the interface's anchors reach the screen's edges. With `expand`
+/// off it keeps the design size, centred with black bars. Art and text are rasterised for the
+/// real output pixels, so they stay sharp on any window and pixel density.
 class Graphics {
 public:
     explicit Graphics(Engine& engine);
@@ -47,7 +56,10 @@ public:
     bool isOpen() const;
     /// Whether frames are drawn at all (a window, or a software target).
     bool rendering() const;
-    glm::ivec2 logicalSize() const { return {config_.logicalWidth, config_.logicalHeight}; }
+    /// The logical screen of this frame: the design size grown to the output's shape.
+    glm::ivec2 logicalSize() const;
+    /// The design's logical size (what the interface and the camera are laid out for).
+    glm::ivec2 designSize() const { return {config_.logicalWidth, config_.logicalHeight}; }
     /// The renderer's output in pixels (the logical size when nothing is open).
     glm::ivec2 outputSize() const;
 

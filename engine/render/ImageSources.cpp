@@ -1,15 +1,19 @@
 #include "engine/render/ImageSources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "engine/log/Log.h"
+#include "engine/scenes/FileProvider.h"
 
 namespace engine {
+
+namespace {
+constexpr std::size_t kMaxImageBytes = 64u << 20;
+} // namespace
 
 ImageSources::ImageSources(Log& log, Resolver resolve) : log_(&log), resolve_(std::move(resolve)) {}
 
@@ -29,20 +33,14 @@ const std::vector<unsigned char>* ImageSources::bytes(const std::string& key) {
     if (auto it = bytes_.find(key); it != bytes_.end()) return &it->second;
     if (missing_.contains(key)) return nullptr;
     const std::filesystem::path file = resolve_(key);
-    std::vector<unsigned char> data;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : 0;
-    if (length > 0) {
-        data.resize(static_cast<std::size_t>(length));
-        in.seekg(0);
-        if (!in.read(reinterpret_cast<char*>(data.data()), length)) data.clear();
-    }
-    if (data.empty()) {
-        log_->error("image '" + key + "' not found or empty (" + file.string() + ")");
+    std::string error;
+    const auto read = readRegularFile(file, kMaxImageBytes, file.string(), error);
+    if (!read || read->empty()) {
+        log_->error("image '" + key + "' not found or empty (" + (read ? file.string() : error) + ")");
         missing_.insert(key);
         return nullptr;
     }
-    return &(bytes_[key] = std::move(data));
+    return &(bytes_[key] = std::vector<unsigned char>(read->begin(), read->end()));
 }
 
 void ImageSources::markBroken(const std::string& key) {

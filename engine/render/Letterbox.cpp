@@ -1,8 +1,19 @@
 #include "engine/render/Letterbox.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
+
+glm::ivec2 expandToOutput(glm::ivec2 designSize, glm::ivec2 outputSize) {
+    if (outputSize.x <= 0 || outputSize.y <= 0 || designSize.x <= 0 || designSize.y <= 0) return designSize;
+    const double output = static_cast<double>(outputSize.x) / outputSize.y;
+    const double design = static_cast<double>(designSize.x) / designSize.y;
+    if (output >= design) {
+        return {std::max(designSize.x, static_cast<int>(std::lround(designSize.y * output))), designSize.y};
+    }
+    return {designSize.x, std::max(designSize.y, static_cast<int>(std::lround(designSize.x / output)))};
+}
 
 Letterbox fitLetterbox(glm::vec2 outputSize, glm::vec2 logicalSize) {
     Letterbox box;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <glm/vec2.hpp>
+#include <glm/ext/vector_int2.hpp>
 
 namespace engine {
 
@@ -21,6 +22,12 @@ struct Letterbox {
         return logical.x >= 0.0f && logical.y >= 0.0f && logical.x < logicalSize.x && logical.y < logicalSize.y;
     }
 };
+
+/// The logical screen for an output of another shape than the design: the design size widened
+/// (a wider output) or heightened (a taller one) to the output's shape, so that it fills the
+/// output with no bars and everything the design shows still fits. Whole pixels; the design size
+/// itself for a degenerate output.
+glm::ivec2 expandToOutput(glm::ivec2 designSize, glm::ivec2 outputSize);
 
 /// The letterbox for an output of `outputSize` pixels showing a logical screen of `logicalSize`.
 /// A degenerate output (zero or negative) yields scale 1 at the origin.

@@ -20,6 +20,12 @@ public:
     virtual bool exists(const std::string& path) const = 0;
 };
 
+/// The bytes of a regular file (symbolic links followed), at most `maxBytes` of them; nothing,
+/// with a reason naming `shown`, for anything else: a missing or unreadable file, a folder, a
+/// device or pipe (never waited on), a file over the cap. Never throws.
+std::optional<std::string> readRegularFile(const std::filesystem::path& file, std::size_t maxBytes,
+                                           const std::string& shown, std::string& error);
+
 /// Files under a folder on disk.
 class DiskFiles : public FileProvider {
 public:

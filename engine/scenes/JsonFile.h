@@ -10,12 +10,17 @@ namespace engine {
 
 class FileProvider;
 
-/// Parses JSON text without letting an exception out; nothing (with a reason) for broken text or
-/// text nested deeper than `maxDepth`.
+/// Parses JSON text without letting an exception out, in time linear in its length; nothing, with
+/// a reason, for broken text (naming the line and column), text nested deeper than `maxDepth`
+/// arrays and objects, or an object that holds one key twice.
 std::optional<nlohmann::json> parseJsonLimited(std::string_view text, std::string& error, int maxDepth = 64);
 
 /// Reads and parses a JSON file through `files` (size capped by the provider); errors name the file.
 std::optional<nlohmann::json> readJsonFile(const FileProvider& files, const std::string& path, std::string& error);
+
+/// An integer value (not a fraction) within [min, max], or nothing: also for integers too large
+/// for any machine type, which must not wrap round into the range.
+std::optional<long long> wholeNumber(const nlohmann::json& value, long long min, long long max);
 
 /// Checked reads of one member of a JSON object. A missing member leaves `out` as it is and is an
 /// error only when `required`; a member of the wrong type or out of range is always an error,

@@ -1,6 +1,7 @@
 #include "engine/scenes/MapLoader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scenes/FileProvider.h"
 #include "engine/scenes/JsonFile.h"
 #include "engine/scenes/LayerData.h"
@@ -38,11 +40,17 @@ std::string MapLoadResult::message() const {
 
 namespace {
 
+// Limits that keep a hostile file from taking the memory or the time of the machine, each
+// checked before anything of that size is made. Real levels stay far below them.
 constexpr int kMaxMapTiles = 1 << 16;           // per side
-constexpr long kMaxMapCells = 1L << 22;
+constexpr long kMaxMapCells = 1L << 16;         // width × height
+constexpr long kMaxLayerCells = 4 * kMaxMapCells; // all tile layers together
+constexpr int kMaxLayers = 256;                 // layers of every kind, groups and their contents included
+constexpr std::size_t kMaxObjects = 4096;       // placed objects in all object layers
 constexpr double kMaxMapPixels = 1 << 20;       // per side; keeps the outline arithmetic exact
 constexpr std::size_t kMaxErrors = 50;
 constexpr std::size_t kMaxPoints = 4096;
+constexpr std::size_t kCollidersPerBody = 64;
 
 /// A template file (.tj): the object it stands for and the tileset its gid refers to.
 struct Template {
@@ -100,10 +108,15 @@ private:
         if (type != "map") return fail("not a map (type is " + inQuotes(type) + ")"), false;
         if (orientation != "orthogonal") return fail("only orthogonal maps are supported"), false;
         if (infinite) return fail("infinite maps are not supported (uncheck Infinite in the map properties)"), false;
-        if (static_cast<long>(width_) * height_ > kMaxMapCells ||
-            static_cast<double>(width_) * tileWidth_ > kMaxMapPixels ||
+        if (static_cast<long>(width_) * height_ > kMaxMapCells) {
+            fail("the map has " + std::to_string(static_cast<long>(width_) * height_) + " cells (" +
+                 std::to_string(width_) + " by " + std::to_string(height_) + "); a map may have at most " +
+                 std::to_string(kMaxMapCells));
+            return false;
+        }
+        if (static_cast<double>(width_) * tileWidth_ > kMaxMapPixels ||
             static_cast<double>(height_) * tileHeight_ > kMaxMapPixels) {
-            fail("map too large");
+            fail("the map is wider or higher than " + std::to_string(static_cast<long>(kMaxMapPixels)) + " pixels");
             return false;
         }
         mapHeightPixels_ = static_cast<double>(height_) * tileHeight_;
@@ -131,6 +144,7 @@ private:
             if (!readInt(entry, "firstgid", firstGid, 1, 1 << 28, true, why)) return fail("tileset: " + why), false;
             auto set = tilesetFrom(entry, path_, why);
             if (!set) return fail(why), false;
+            noteImages(*set);
             tilesets_.push_back({static_cast<std::uint32_t>(firstGid), std::move(set)});
         }
         std::sort(tilesets_.begin(), tilesets_.end(),
@@ -161,6 +175,13 @@ private:
         return shared;
     }
 
+    void noteImages(const Tileset& set) {
+        if (!set.image.empty()) result_.images.insert(set.image);
+        for (const auto& [id, tile] : set.tiles) {
+            if (!tile.image.empty()) result_.images.insert(tile.image);
+        }
+    }
+
     // --- layers ---
     void readLayers(const nlohmann::json& owner, Transform* parent, glm::dvec2 offset) {
         auto it = owner.find("layers");
@@ -168,6 +189,7 @@ private:
         if (!it->is_array()) return fail("'layers' must be an array");
         for (const auto& layer : *it) {
             if (stopped()) return;
+            if (++layers_ > kMaxLayers) return fail("the map has more than " + std::to_string(kMaxLayers) + " layers");
             readLayer(layer, parent, offset);
         }
     }
@@ -221,6 +243,10 @@ private:
             return fail(where + ": " + why);
         }
         if (w > width_ || h > height_) return fail(where + ": the layer is larger than the map");
+        layerCells_ += static_cast<long>(w) * h;
+        if (layerCells_ > kMaxLayerCells) {
+            return fail(where + ": the tile layers have more than " + std::to_string(kMaxLayerCells) + " cells in all");
+        }
         if (layer.contains("chunks")) return fail(where + ": chunked (infinite) layers are not supported");
         auto data = layer.find("data");
         if (data == layer.end()) return fail(where + ": 'data' is missing");
@@ -235,6 +261,7 @@ private:
                         ") is in no tileset of the map");
         }
         const GridFrame frame{tileWidth_, tileHeight_, mapHeightPixels_, offset};
+        if (solid) addTerrainBody(object);
         auto& renderer = object.addComponent<TileLayerRenderer>();
         renderer.sortingOrder = drawOrder_++;
         renderer.color.a = opacity;
@@ -252,23 +279,42 @@ private:
         return points;
     }
 
+    /// Solid terrain sits on static bodies of its own. Each collider looks for the nearest body up
+    /// its hierarchy; as the first component of its object that body is found at once, and no body
+    /// carries more than kCollidersPerBody colliders (the physics engine removes a body's shapes one
+    /// by one from a list), so starting and leaving a scene take time linear in the terrain.
+    static void addTerrainBody(GameObject& object) {
+        object.addComponent<Rigidbody2D>().setBodyType(Rigidbody2D::BodyType::Static);
+    }
+
     /// Loops and open lines on the layer's object; every wall on a child object of its own,
-    /// placed at the wall's middle.
+    /// placed at the wall's middle. Terrain of more than kCollidersPerBody pieces goes on further
+    /// child objects with the layer's name (what a character riding the ground sees), each with
+    /// its body.
     void buildTerrain(GameObject& layer, const TerrainPieces& pieces) {
+        GameObject* holder = &layer;
+        std::size_t held = 0;
+        auto nextHolder = [&]() -> GameObject& {
+            if (held++ < kCollidersPerBody) return *holder;
+            holder = &scene_.createObject(layer.name(), &layer.transform());
+            addTerrainBody(*holder);
+            held = 1;
+            return *holder;
+        };
         for (const Outline& loop : pieces.loops) {
-            auto& chain = layer.addComponent<EdgeCollider2D>();
+            auto& chain = nextHolder().addComponent<EdgeCollider2D>();
             chain.setLoop(true);
             chain.setFriction(kTerrainFriction);
             chain.setPoints(toWorld(loop, {0.0, 0.0}));
         }
         for (const Outline& line : pieces.surfaces) {
-            auto& chain = layer.addComponent<EdgeCollider2D>();
+            auto& chain = nextHolder().addComponent<EdgeCollider2D>();
             chain.setFriction(kTerrainFriction);
             chain.setPoints(toWorld(line, {0.0, 0.0}));
         }
         for (const Outline& wall : pieces.walls) {
             const glm::dvec2 middle = (wall[0] + wall[1]) * 0.5;
-            GameObject& child = scene_.createObject("wall", &layer.transform());
+            GameObject& child = scene_.createObject("wall", &nextHolder().transform());
             child.transform().setLocalPosition(glm::vec3(glm::vec2(middle / kPixelsPerUnit), 0.0f));
             auto& edge = child.addComponent<EdgeCollider2D>();
             edge.setFriction(kTerrainFriction);
@@ -281,6 +327,10 @@ private:
         auto it = layer.find("objects");
         if (it == layer.end()) return;
         if (!it->is_array()) return fail("'objects' must be an array");
+        objectCount_ += it->size();
+        if (objectCount_ > kMaxObjects) {
+            return fail("the map has more than " + std::to_string(kMaxObjects) + " objects");
+        }
         for (const auto& object : *it) {
             if (stopped()) return;
             readObject(object, group, offset);
@@ -308,6 +358,7 @@ private:
             }
             auto set = tilesetFrom(entry, *file, error);
             if (!set) return std::nullopt;
+            noteImages(*set);
             t.tileset = PlacedTileset{static_cast<std::uint32_t>(firstGid), std::move(set)};
         }
         templates_[*file] = t;
@@ -390,6 +441,7 @@ private:
         geometry.tileObject = tile.has_value();
         if (tile && (geometry.size.x == 0 || geometry.size.y == 0)) geometry.size = tilePixelSize(*tile);
         const WorldPlacement placement = placeInWorld(geometry, mapHeightPixels_);
+        checkPlacement(geometry, placement, where);
 
         PrefabContext context(scene_);
         context.className = className;
@@ -439,6 +491,28 @@ private:
         if (!visible) root->setActive(false);
     }
 
+    /// Placements a map can hold but no level means: what falls for ever below the map or is
+    /// too small for the physics to keep on the ground.
+    void checkPlacement(const MapObjectGeometry& geometry, const WorldPlacement& placement, const std::string& where) {
+        const glm::dvec2 size = geometry.size;
+        if ((size.x > 0.0 && size.x < 1.0) || (size.y > 0.0 && size.y < 1.0)) {
+            result_.warnings.push_back(where + ": it is " + number(size.x) + " by " + number(size.y) +
+                                       " pixels; a rectangle must be at least a pixel wide and high");
+        }
+        const glm::dvec2 extent = glm::dvec2(width_ * tileWidth_, height_ * tileHeight_) / kPixelsPerUnit;
+        const glm::dvec2 at = placement.position;
+        if (at.x < 0.0 || at.y < 0.0 || at.x > extent.x || at.y > extent.y) {
+            result_.warnings.push_back(where + ": it is outside the map, at (" + number(at.x) + ", " + number(at.y) +
+                                       "); the map spans (0, 0) to (" + number(extent.x) + ", " + number(extent.y) + ")");
+        }
+    }
+
+    static std::string number(double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", v);
+        return text;
+    }
+
     static bool readGid(const nlohmann::json& object, std::uint32_t& out, std::string& error) {
         auto it = object.find("gid");
         if (it == object.end() || !it->is_number_unsigned() || it->get<std::uint64_t>() > 0xFFFFFFFFull) {
@@ -459,6 +533,9 @@ private:
     int tileHeight_ = 0;
     double mapHeightPixels_ = 0.0;
     int drawOrder_ = 0;
+    int layers_ = 0;
+    long layerCells_ = 0;
+    std::size_t objectCount_ = 0;
     std::vector<PlacedTileset> tilesets_;
     std::map<std::string, std::shared_ptr<const Tileset>> externalTilesets_;
     std::map<std::string, Template> templates_;

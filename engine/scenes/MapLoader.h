@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,11 @@ struct MapLoadResult {
     std::vector<std::string> errors;
     /// The built objects by their id in the file (layers are not in it).
     std::unordered_map<int, GameObject*> objects;
+    /// What the scene checker refuses although the scene loads: an object placed outside the
+    /// map, a rectangle less than a pixel wide or high. Each names the file and the object.
+    std::vector<std::string> warnings;
+    /// The images that the map's tilesets draw, as asset paths.
+    std::set<std::string> images;
 
     bool ok() const { return errors.empty(); }
     /// The errors, one per line.

@@ -29,8 +29,13 @@ std::optional<float> classMember(const nlohmann::json& value, const char* key, s
 std::optional<std::vector<MapProperty>> readProperties(const nlohmann::json& array, std::string& error) {
     std::vector<MapProperty> out;
     if (array.is_null()) return out;
-    if (!array.is_array() || array.size() > kMaxProperties) {
+    if (!array.is_array()) {
         error = "'properties' must be an array";
+        return std::nullopt;
+    }
+    if (array.size() > kMaxProperties) {
+        error = "there are " + std::to_string(array.size()) + " properties; an object may have at most " +
+                std::to_string(kMaxProperties);
         return std::nullopt;
     }
     for (const auto& p : array) {
@@ -90,12 +95,12 @@ std::optional<FieldValue> toFieldValue(const MapProperty& p, FieldKind kind, con
     switch (kind) {
     case FieldKind::Int:
         if (p.type != "int") return wrong();
-        if (!v.is_number_integer() || v.get<long long>() < std::numeric_limits<int>::min() ||
-            v.get<long long>() > std::numeric_limits<int>::max()) {
-            error = "value is not a 32-bit whole number";
-            return std::nullopt;
+        if (const auto n = wholeNumber(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+            return FieldValue{static_cast<int>(*n)};
         }
-        return FieldValue{v.get<int>()};
+        error = "value is not a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                std::to_string(std::numeric_limits<int>::max());
+        return std::nullopt;
     case FieldKind::Float:
         if (p.type != "float" && p.type != "int") return wrong();
         if (!finiteNumber(v) || std::abs(v.get<double>()) > std::numeric_limits<float>::max()) {
@@ -154,11 +159,8 @@ std::optional<FieldValue> toFieldValue(const MapProperty& p, FieldKind kind, con
 
 std::optional<int> objectId(const MapProperty& p) {
     if (p.type != "object") return std::nullopt;
-    if (!p.value.is_number_integer() || p.value.get<long long>() < 0 ||
-        p.value.get<long long>() > std::numeric_limits<int>::max()) {
-        return std::nullopt;
-    }
-    return p.value.get<int>();
+    const auto id = wholeNumber(p.value, 0, std::numeric_limits<int>::max());
+    return id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
 }
 
 nlohmann::json toSceneValue(const MapProperty& p, const std::string& mapFile, std::string& error) {

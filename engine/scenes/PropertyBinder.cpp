@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
+#include "engine/scenes/JsonFile.h"
 
 namespace engine {
 
@@ -59,6 +60,12 @@ std::pair<Component*, const FieldInfo*> resolveField(GameObject& root, const std
     return {nullptr, nullptr};
 }
 
+/// Why a property cannot be a reference: the wrong type, or an object id out of range.
+std::string notAReference(const MapProperty& p, const std::string& expects) {
+    if (p.type == "object") return "the object id " + p.value.dump() + " is not a whole number from 0 to 2147483647";
+    return "expects " + expects + ", the property is a " + p.type;
+}
+
 } // namespace
 
 void PropertyBinder::apply(GameObject& object, const std::vector<MapProperty>& props, const std::string& where) {
@@ -73,18 +80,18 @@ void PropertyBinder::apply(GameObject& object, const std::vector<MapProperty>& p
             continue;
         }
         if (p.name == "layer") {
-            if (p.type != "int" || !p.value.is_number_integer() || p.value.get<long long>() < 0 ||
-                p.value.get<long long>() > 31) {
+            const auto layer = p.type == "int" ? wholeNumber(p.value, 0, 31) : std::nullopt;
+            if (!layer) {
                 report_(at + ": expects an int from 0 to 31");
                 continue;
             }
-            object.setLayer(p.value.get<int>());
+            object.setLayer(static_cast<int>(*layer));
             continue;
         }
         if (p.name == "parent") {
             auto target = objectId(p);
             if (!target) {
-                report_(at + ": expects object, the property is a " + p.type);
+                report_(at + ": " + notAReference(p, "object"));
                 continue;
             }
             if (*target != 0) parents_.push_back({&object, *target, at});
@@ -99,7 +106,7 @@ void PropertyBinder::apply(GameObject& object, const std::vector<MapProperty>& p
         if (field->kind == FieldKind::Object || field->kind == FieldKind::Component) {
             auto target = objectId(p);
             if (!target) {
-                report_(at + ": expects " + std::string(fieldKindName(field->kind)) + " reference, the property is a " + p.type);
+                report_(at + ": " + notAReference(p, std::string(fieldKindName(field->kind)) + " reference"));
                 continue;
             }
             if (*target != 0) links_.push_back({object.ref(), component, field, *target, at});

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scenes/FileProvider.h"
 #include "engine/scenes/JsonFile.h"
@@ -51,6 +52,8 @@ void installSceneFiles(Engine& engine) {
         const DiskFiles files(engine.config().assetDir);
         const MapLoadResult result = loadMap(scene, files, file);
         if (!result.ok()) error = result.message();
+        // Loaded all the same, but not as meant: said, not silent.
+        for (const std::string& warning : result.warnings) engine.log().error(warning);
         return result.ok();
     };
     engine.scenes().setFileBuilder(
@@ -68,6 +71,22 @@ void installSceneFiles(Engine& engine) {
             return build(scene, file, e);
         });
     }
+}
+
+std::set<std::string> objectNamesInSceneFiles(Engine& engine) {
+    std::set<std::string> names;
+    const DiskFiles files(engine.config().assetDir);
+    std::string error;
+    const auto catalog = readSceneCatalog(files, kSceneCatalogPath, error);
+    if (!catalog) return names;
+    for (const auto* list : {&catalog->list, &catalog->extra}) {
+        for (const SceneEntry& entry : *list) {
+            Scene scene(engine, -1, entry.name);
+            if (!loadMap(scene, files, entry.file).ok()) continue;
+            for (const auto& object : scene.objects()) names.insert(object->name());
+        }
+    }
+    return names;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,9 @@ std::optional<SceneCatalog> readSceneCatalog(const FileProvider& files, const st
 /// builder, reads the catalogue from the asset folder and sets the build list; the other entries
 /// load by name. A broken catalogue is logged and leaves the list empty.
 void installSceneFiles(Engine& engine);
+
+/// The name of every object in every scene file of the asset folder's catalogue, each built
+/// without going live (nothing wakes). Scenes that do not load add nothing.
+std::set<std::string> objectNamesInSceneFiles(Engine& engine);
 
 } // namespace engine

@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <vector>
+
+#include <SDL.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/ImageSources.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/FileProvider.h"
 #include "engine/scenes/MapLoader.h"
@@ -38,6 +42,36 @@ void checkRequiredFields(const Scene& scene, const MapLoadResult& loaded, std::v
     }
 }
 
+/// Whether each image reads and decodes as the game would draw it, asked once per image.
+class ImageCheck {
+public:
+    explicit ImageCheck(const FileProvider& files) : files_(files) {}
+
+    /// Empty when the image is good, else why not.
+    const std::string& problem(const std::string& path) {
+        auto [it, fresh] = verdicts_.try_emplace(path);
+        if (!fresh) return it->second;
+        std::string error;
+        const auto bytes = files_.read(path, error);
+        if (!bytes) {
+            it->second = error;
+            return it->second;
+        }
+        const std::vector<unsigned char> data(bytes->begin(), bytes->end());
+        SDL_Surface* surface = ImageSources::decode(data, 0, 0, error);
+        if (!surface) {
+            it->second = path + " is not an image that can be drawn (" + error + ")";
+        } else {
+            SDL_FreeSurface(surface);
+        }
+        return it->second;
+    }
+
+private:
+    const FileProvider& files_;
+    std::map<std::string, std::string> verdicts_;
+};
+
 } // namespace
 
 void SceneChecks::add(std::string name, SceneCheck check) { checks()[std::move(name)] = std::move(check); }
@@ -50,6 +84,7 @@ void SceneChecks::forEach(const std::function<void(const std::string&, const Sce
 
 SceneCheckReport checkScenes(Engine& engine, const FileProvider& files, const std::vector<std::string>& paths) {
     SceneCheckReport report;
+    ImageCheck images(files);
     for (const std::string& path : paths) {
         ++report.scenes;
         Scene scene(engine, -1, path);
@@ -57,6 +92,12 @@ SceneCheckReport checkScenes(Engine& engine, const FileProvider& files, const st
         if (!loaded.ok()) {
             report.problems.insert(report.problems.end(), loaded.errors.begin(), loaded.errors.end());
             continue;
+        }
+        report.problems.insert(report.problems.end(), loaded.warnings.begin(), loaded.warnings.end());
+        for (const std::string& image : loaded.images) {
+            if (const std::string& problem = images.problem(image); !problem.empty()) {
+                report.problems.push_back(path + ": tileset image: " + problem);
+            }
         }
         std::vector<std::string> found;
         checkRequiredFields(scene, loaded, found);
@@ -89,18 +130,18 @@ int runSceneCheck(Engine& engine, const std::vector<std::string>& files, std::os
         std::error_code ec;
         const std::filesystem::path assets = std::filesystem::weakly_canonical(engine.config().assetDir, ec);
         for (const std::string& file : files) {
-            // A file in the asset folder is read as the game reads it; any other from the file
-            // system's root, so that its relative paths still work.
+            // A file in the asset folder is read as the game reads it; any other with its own
+            // folder in the asset folder's place, so that no path in it leads anywhere else.
             const std::filesystem::path full = std::filesystem::weakly_canonical(std::filesystem::absolute(file, ec), ec);
             const std::filesystem::path inAssets = full.lexically_relative(assets);
             const bool inside = !assets.empty() && !inAssets.empty() && *inAssets.begin() != "..";
+            const std::filesystem::path root = inside ? assets : full.parent_path();
             const SceneCheckReport one =
-                inside ? checkScenes(engine, DiskFiles(assets), {inAssets.generic_string()})
-                       : checkScenes(engine, DiskFiles(full.root_path()), {full.relative_path().generic_string()});
+                checkScenes(engine, DiskFiles(root), {inside ? inAssets.generic_string() : full.filename().string()});
             report.scenes += one.scenes;
-            // Paths read from the root are absolute once the root is put back in front.
+            // Paths read from the map's folder are whole once the folder is put back in front.
             for (const std::string& problem : one.problems) {
-                report.problems.push_back(inside ? problem : full.root_path().generic_string() + problem);
+                report.problems.push_back(inside ? problem : (root / problem).generic_string());
             }
         }
     }

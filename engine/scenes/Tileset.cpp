@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kMaxTiles = 1 << 16;
 constexpr int kMaxPolygonPoints = 8; // what a physics polygon takes
+constexpr std::size_t kMaxShapesPerTile = 16; // each is checked against every other
 constexpr double kEpsilon = 1e-6;
 
 double cross(glm::dvec2 a, glm::dvec2 b) { return a.x * b.y - a.y * b.x; }
@@ -148,6 +149,11 @@ bool readTile(const nlohmann::json& j, const Tileset& set, const std::string& fi
             error = where + "'objectgroup' must hold an 'objects' array";
             return false;
         }
+        if (objects->size() > kMaxShapesPerTile) {
+            error = where + "it has " + std::to_string(objects->size()) + " collision shapes; a tile may have at most " +
+                    std::to_string(kMaxShapesPerTile);
+            return false;
+        }
         // A tile drawn bigger than the grid (image collections) keeps its shapes in its own frame.
         const double w = tile.imageSize.x > 0 ? tile.imageSize.x : set.tileWidth;
         const double h = tile.imageSize.y > 0 ? tile.imageSize.y : set.tileHeight;
@@ -231,7 +237,11 @@ std::optional<Tileset> parseTileset(const nlohmann::json& json, const std::strin
     }
     if (json.contains("tiles")) {
         const auto& tiles = json["tiles"];
-        if (!tiles.is_array() || tiles.size() > static_cast<std::size_t>(kMaxTiles)) return fail("'tiles' must be an array");
+        if (!tiles.is_array()) return fail("'tiles' must be an array");
+        if (tiles.size() > static_cast<std::size_t>(kMaxTiles)) {
+            return fail("it describes " + std::to_string(tiles.size()) + " tiles; a tileset may have at most " +
+                        std::to_string(kMaxTiles));
+        }
         for (const auto& t : tiles) {
             int id = 0;
             TileInfo info;

@@ -12,7 +12,7 @@ Anchoring screenAnchoring(glm::vec2 size) { return Anchoring{{0.5f, 0.5f}, {0.5f
 } // namespace
 
 float Canvas::scaleFactor() const {
-    return canvasScaleFactor(glm::vec2(engine().graphics().logicalSize()), referenceResolution, matchWidthOrHeight);
+    return canvasScaleFactor(glm::vec2(engine().graphics().designSize()), referenceResolution, matchWidthOrHeight);
 }
 
 glm::vec2 Canvas::size() const { return glm::vec2(engine().graphics().logicalSize()) / scaleFactor(); }

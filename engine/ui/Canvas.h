@@ -9,8 +9,10 @@ namespace engine {
 class RectTransform;
 
 /// The root of an on-screen interface (layer 5), drawn over the world. Its rectangle is the whole
-/// logical screen, in canvas units laid out for `referenceResolution` and scaled with the screen
-/// (geometric blend of width and height by `matchWidthOrHeight`). The canvas object's own position
+/// logical screen, in canvas units laid out for `referenceResolution` and scaled with the design's
+/// screen (geometric blend of width and height by `matchWidthOrHeight`). A screen grown to
+/// another shape (Graphics::logicalSize) keeps that scale: the canvas grows with it, so elements
+/// anchored to its edges sit at the screen's edges, at their designed size. The canvas object's own position
 /// is ignored; its RectTransform is kept at the screen's size. Several canvases draw in
 /// `sortingOrder`, then in the order they were enabled.
 class Canvas : public Component {

@@ -117,6 +117,9 @@ private:
         copy = expand(*copy, path, depth + 1);
         if (!copy) return std::nullopt;
 
+        if (copy->contains("slot") && !(*copy)["slot"].is_string()) {
+            return fail(path, "'slot' expects the name of an element"), std::nullopt;
+        }
         const std::string slot = copy->value("slot", std::string());
         copy->erase("slot");
         for (const auto& [key, value] : written.items()) {
@@ -249,7 +252,9 @@ private:
 
     std::optional<LayoutElement> read(const json& e, const std::string& parentPath, bool isRoot) {
         LayoutElement out;
-        const std::string provisional = parentPath.empty() ? e.value("name", std::string("?")) : parentPath + "/" + e.value("name", std::string("?"));
+        // A name that is not text yet is no reason to throw: it is reported below.
+        const std::string own = e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>() : "?";
+        const std::string provisional = parentPath.empty() ? own : parentPath + "/" + own;
         for (const auto& [key, value] : e.items()) {
             if (!kElementKeys.contains(key) && !(isRoot && key == "templates")) {
                 return fail(provisional, "unknown key '" + key + "'"), std::nullopt;

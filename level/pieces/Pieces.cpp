@@ -55,12 +55,16 @@ engine::GameObject* buildBox(engine::PrefabContext& context) {
 } // namespace
 
 void registerPieces() {
-    using pieceArt::kBlackBody, pieceArt::kBlackSurface, pieceArt::kFireBody, pieceArt::kFireSurface;
-    using pieceArt::kWaterBody, pieceArt::kWaterSurface;
-    engine::Prefabs::add("Water", [](engine::PrefabContext& c) { return buildPool(c, "watter", {kWaterSurface, kWaterBody}); });
-    engine::Prefabs::add("FirePool", [](engine::PrefabContext& c) { return buildPool(c, "Fire", {kFireSurface, kFireBody}); });
-    engine::Prefabs::add("BlackPool",
-                         [](engine::PrefabContext& c) { return buildPool(c, "black", {kBlackSurface, kBlackBody}); });
+    using namespace pieceArt;
+    engine::Prefabs::add("Water", [](engine::PrefabContext& c) {
+        return buildPool(c, "watter", {kWaterSurface, kWaterBody, kWaterAnimation});
+    });
+    engine::Prefabs::add("FirePool", [](engine::PrefabContext& c) {
+        return buildPool(c, "Fire", {kFireSurface, kFireBody, kFireAnimation, kFireGlow});
+    });
+    engine::Prefabs::add("BlackPool", [](engine::PrefabContext& c) {
+        return buildPool(c, "black", {kBlackSurface, kBlackBody, kBlackAnimation, kBlackGlow, true});
+    });
     engine::Prefabs::add("Snow", buildSnow);
     engine::Prefabs::add("Box", buildBox);
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scenes/PrefabParts.h"
 #include "engine/scenes/Prefabs.h"
 #include "level/pieces/PieceArt.h"
 
@@ -18,8 +20,8 @@ namespace {
 constexpr float kWadeDepth = 0.2f;
 constexpr float kRimGap = 0.05f;
 
-void tiledSprite(engine::Scene& scene, engine::GameObject& parent, const char* name, const char* tag,
-                 const char* art, glm::vec2 centre, glm::vec2 size) {
+engine::SpriteRenderer& tiledSprite(engine::Scene& scene, engine::GameObject& parent, const char* name,
+                                   const char* tag, const char* art, glm::vec2 centre, glm::vec2 size) {
     engine::GameObject& object = scene.createObject(name, &parent.transform());
     object.setTag(tag);
     object.transform().setLocalPosition({centre, 0.0f});
@@ -29,6 +31,23 @@ void tiledSprite(engine::Scene& scene, engine::GameObject& parent, const char* n
     sprite.size = size;
     sprite.tileSize = {pieceArt::kTileWidth, pieceArt::kTileHeight};
     sprite.sortingOrder = pieceArt::kPieceOrder;
+    return sprite;
+}
+
+/// Three bubbles along the surface, spread over the pool's width; the animator swells and pops
+/// each picture ("b") in turn.
+void addBubbles(engine::Scene& scene, engine::GameObject& root, const char* tag, glm::vec2 size) {
+    constexpr float kBubble = 0.4f;
+    const float fractions[] = {-0.3f, 0.12f, 0.36f};
+    const char* names[] = {"bubbleA", "bubbleB", "bubbleC"};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& bubble = scene.createObject(names[i], &root.transform());
+        bubble.setTag(tag);
+        bubble.transform().setLocalPosition({fractions[i] * size.x, size.y * 0.5f, 0.0f});
+        engine::GameObject& picture = scene.createObject("b", &bubble.transform());
+        picture.setTag(tag);
+        engine::addSprite(picture, pieceArt::kBubble, {kBubble, kBubble}, pieceArt::kPieceOrder + 1).color.a = 0.0f;
+    }
 }
 } // namespace
 
@@ -72,6 +91,15 @@ engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, P
     if (bodyTop > bottom) {
         tiledSprite(context.scene, root, "body", tag, art.body, {0.0f, (bodyTop + bottom) * 0.5f}, {width, bodyTop - bottom});
     }
+    if (art.glow) {
+        engine::SpriteRenderer& glow =
+            tiledSprite(context.scene, root, "glow", tag, art.glow,
+                        {0.0f, context.size.y * 0.5f + pieceArt::kGlowHeight * 0.5f}, {width, pieceArt::kGlowHeight});
+        glow.tileSize = {pieceArt::kTileWidth, pieceArt::kGlowHeight};
+        glow.sortingOrder = pieceArt::kPieceOrder - 1;
+    }
+    if (art.bubbles) addBubbles(context.scene, root, tag, context.size);
+    root.addComponent<engine::Animator>().setController(art.animation);
     return &root;
 }
 

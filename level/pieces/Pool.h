@@ -22,14 +22,20 @@ struct PoolLayout {
 
 PoolLayout poolLayout(glm::vec2 size);
 
-/// The pictures of one liquid: a surface row and the body that repeats under it.
+/// The pictures of one liquid: a surface row and the body that repeats under it, the animator
+/// controller that keeps it moving, and optionally the light it throws over its rim and bubbles.
 struct PoolArt {
     const char* surface;
     const char* body;
+    const char* animation;
+    const char* glow = nullptr;
+    bool bubbles = false;
 };
 
 /// A basin as wide as its rectangle, everything on it tagged `tag`: the liquid trigger on
-/// the root, the bed on the child "bed", the pictures on the children "surface" and "body".
+/// the root, the bed on the child "bed", the pictures on the children "surface", "body", "glow"
+/// and "bubbleA" to "bubbleC" (each bubble's picture on its child "b"), played by the root's
+/// animator.
 engine::GameObject* buildPool(engine::PrefabContext& context, const char* tag, PoolArt art);
 
 } // namespace game

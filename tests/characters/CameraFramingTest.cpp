@@ -5,11 +5,30 @@
 namespace game {
 namespace {
 
-TEST(CameraFramingTest, ModeFromPointerAndSelection) {
-    EXPECT_EQ(chooseCameraMode(false, false), CameraMode::Hold);
-    EXPECT_EQ(chooseCameraMode(false, true), CameraMode::Hold);
-    EXPECT_EQ(chooseCameraMode(true, false), CameraMode::Drag);
-    EXPECT_EQ(chooseCameraMode(true, true), CameraMode::Frame);
+TEST(CameraFramingTest, ModeFromPointerSelectionAndPlayKeys) {
+    using M = CameraMode;
+    struct Case {
+        bool pointerHeld, onInterface, steering, dragEnded;
+        CameraMode expected;
+    } cases[] = {
+        {false, false, false, false, M::Hold},
+        {false, true, false, false, M::Hold},
+        {true, false, false, false, M::Drag},
+        {true, true, false, false, M::Frame},
+        // A walk or jump key frames the characters whatever the pointer does.
+        {false, false, true, false, M::Frame},
+        {true, false, true, true, M::Frame},
+        {true, true, true, true, M::Frame},
+        // After the player steered, a finger still on the world no longer pans...
+        {true, false, false, true, M::Hold},
+        // ...but a finger on a control still frames.
+        {true, true, false, true, M::Frame},
+    };
+    for (const Case& c : cases) {
+        const CameraInputs in{c.pointerHeld, c.onInterface, c.steering, c.dragEnded};
+        EXPECT_EQ(chooseCameraMode(in), c.expected)
+            << c.pointerHeld << c.onInterface << c.steering << c.dragEnded;
+    }
 }
 
 TEST(CameraFramingTest, FramesTheMidpointUnlessFarApart) {
@@ -38,6 +57,27 @@ TEST(CameraFramingTest, ClampsWithTheHighBoundWinning) {
     // low above high: the high bound wins on both sides.
     EXPECT_EQ(clampToBounds({-10, 10}, 5, 3, 4, 1), glm::vec2(3, 1));
     EXPECT_EQ(clampToBounds({10, -10}, 5, 3, 4, 1), glm::vec2(3, 1));
+}
+
+TEST(CameraFramingTest, AViewOfAnotherShapeStaysInsideTheLevelOrSitsOnItsFloor) {
+    const CameraBounds level{10, 26, 5.625f, 6.375f}; // a 36 x 12 level for the 20 x 11.25 view
+    struct Case {
+        glm::vec2 extra;
+        CameraBounds expected;
+    } cases[] = {
+        {{0, 0}, level},                             // the design's view: as set
+        {{2.19f, 0}, {12.19f, 23.81f, 5.625f, 6.375f}}, // wider: still inside the level
+        {{9, 0}, {18, 18, 5.625f, 6.375f}},           // wider than the level: it sits in the middle
+        {{0, 1.875f}, {10, 26, 7.5f, 7.5f}},          // taller than the level: on its floor, extra above
+        {{0, 0.25f}, {10, 26, 5.875f, 6.125f}},       // a little taller: still inside
+    };
+    for (const Case& c : cases) {
+        const CameraBounds b = boundsForView(level, c.extra);
+        EXPECT_FLOAT_EQ(b.lowX, c.expected.lowX) << c.extra.x << "," << c.extra.y;
+        EXPECT_FLOAT_EQ(b.highX, c.expected.highX);
+        EXPECT_FLOAT_EQ(b.lowY, c.expected.lowY);
+        EXPECT_FLOAT_EQ(b.highY, c.expected.highY);
+    }
 }
 
 TEST(CameraFramingTest, SmoothingRampsToTwoAndStays) {

@@ -1,8 +1,12 @@
 // The level camera on the characters' playground.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "characters/cameraControll.h"
+#include "engine/headless/Runner.h"
+#include "engine/headless/Script.h"
 #include "level/InputManager.h"
 #include "tests/support/Playground.h"
 
@@ -32,28 +36,85 @@ TEST_F(CameraPlay, BoundsAndSmoothingComeFromTheSceneAndZNeverChanges) {
     EXPECT_EQ(position("camera").z, z);
 }
 
-TEST_F(CameraPlay, HoldingAControlFramesTheCharactersAndKeysAloneDoNot) {
-    const glm::vec3 target = camera().targetCamPos;
-    key("Right", true);
-    frames(30);
-    key("Right", false);
-    frames(1);
-    EXPECT_EQ(camera().targetCamPos, target) << "the camera does not follow keyboard walking";
+// Safe places on the playground: between the water and the fire pool, on the snow, past the hill.
+constexpr glm::vec2 kFireSpot{13.0f, 4.1f};
+constexpr glm::vec2 kSnowSpot{24.0f, 4.4f};
+constexpr glm::vec2 kFarSpot{33.0f, 4.1f};
 
-    place("fire", {20.0f, 3.6f});
-    place("ice", {26.0f, 3.6f});
+TEST_F(CameraPlay, HoldingAControlOrAPlayKeyFramesTheCharacters) {
+    place("fire", kFireSpot);
+    place("ice", kSnowSpot);
+    frames(5);
+    EXPECT_NE(camera().targetCamPos.x, 18.5f) << "nothing held: the target stays";
     hold("btnPause"); // any interface element frames the characters
     frames(5);
-    EXPECT_FLOAT_EQ(camera().targetCamPos.x, 23.0f);
+    EXPECT_FLOAT_EQ(camera().targetCamPos.x, 18.5f);
     lift("btnPause"); // a click: the game pauses
     frames(1);
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
     InputManager::IM->btnResume();
 
-    place("ice", {37.0f, 3.6f}); // 17 apart: the one in control is framed
-    hold("btnPause");
+    // 20 apart: the one in control is framed. On the desktop the keys are the controls: the
+    // camera follows the ice character as it walks.
+    place("ice", kFarSpot);
     frames(5);
-    EXPECT_FLOAT_EQ(camera().targetCamPos.x, 37.0f);
+    key("Right", true);
+    frames(30);
+    const float walked = position("ice").x;
+    EXPECT_GT(walked, kFarSpot.x + 1.5f);
+    EXPECT_NEAR(camera().targetCamPos.x, walked, 0.1f);
+    key("Right", false);
+    frames(5);
+    place("ice", {walked + 1.0f, kFarSpot.y});
+    frames(5);
+    EXPECT_NEAR(camera().targetCamPos.x, walked, 0.1f) << "nothing held: the target stays";
+    key("Up", true);
+    frames(2);
+    key("Up", false);
+    frames(1);
+    EXPECT_GT(camera().targetCamPos.x, walked + 0.9f) << "a held jump key frames too";
+    EXPECT_NEAR(camera().targetCamPos.x, position("ice").x, 0.1f);
+}
+
+TEST_F(CameraPlay, ADragEndsWhenThePlayerWalks) {
+    place("fire", kFireSpot);
+    place("ice", kSnowSpot);
+    frames(300); // the camera settles
+    const float settled = camera().targetCamPos.x;
+    pointerDown({640.0f, 300.0f});
+    frames(2);
+    pointerMove({512.0f, 300.0f}); // two units left: the view pans right
+    frames(10);
+    EXPECT_GT(camera().targetCamPos.x, settled + 1.0f) << "panning";
+    key("Left", true);
+    frames(3);
+    key("Left", false);
+    frames(2);
+    const glm::vec3 framed = camera().targetCamPos;
+    EXPECT_NEAR(framed.x, (position("fire").x + position("ice").x) * 0.5f, 0.1f);
+    frames(200); // the finger is still down on the world, where it was
+    EXPECT_EQ(camera().targetCamPos, framed) << "the drag is over: the target does not jump back";
+    pointerUp({512.0f, 300.0f});
+    frames(2);
+    pointerDown({640.0f, 300.0f}); // a new press drags again
+    frames(2);
+    pointerMove({704.0f, 300.0f});
+    frames(10);
+    EXPECT_LT(camera().targetCamPos.x, framed.x - 0.5f);
+    pointerUp({704.0f, 300.0f});
+    frames(1);
+}
+
+TEST_F(CameraPlay, AWinPlayedWithTheKeysAloneKeepsTheCharactersInView) {
+    std::string error;
+    auto script = engine::loadScript(std::string(EMBERFROST_SOURCE_DIR) + "/tests/replays/EasyModelv1.json", error);
+    ASSERT_TRUE(script) << error;
+    for (const engine::ScriptEvent& e : script->events) {
+        ASSERT_TRUE(e.kind == engine::ScriptEvent::Kind::KeyDown || e.kind == engine::ScriptEvent::Kind::KeyUp);
+    }
+    ASSERT_EQ(engine::runScript(engine, *script).exitCode, engine::kRunOk);
+    EXPECT_EQ(engine.scenes().activeName(), "EasyModelv1");
+    EXPECT_NEAR(position("camera").x, camera().highX, 0.5f) << "the camera followed the characters to their doors";
 }
 
 TEST_F(CameraPlay, DraggingPansAgainstTheFingerInsideTheBounds) {

@@ -1,18 +1,28 @@
 // Runs on the characters' playground: what the physics decides.
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "characters/FireController.h"
 #include "characters/IceController.h"
+#include "characters/touchButton.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scenes/FileProvider.h"
+#include "engine/scenes/MapLoader.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "level/InputManager.h"
+#include "tests/assets/AssetFiles.h"
 #include "tests/support/Playground.h"
 
 namespace game {
 namespace {
+
 
 /// Walking moves by the smoothed frame time once per physics step: at 60 frames and 50 steps a
 /// second, a character covers 5/6 of its speed in a second.
@@ -52,7 +62,7 @@ TEST_F(CharacterPlay, TheIceCharacterHasTheControlsFirst) {
     lift("btnD");
     frames(1);
     EXPECT_EQ(position("fire").x, fireStart.x);
-    EXPECT_NEAR(position("ice").x - iceStart.x, 3.0f * kWalkPerSecond, 0.1f);
+    EXPECT_NEAR(position("ice").x - iceStart.x, PlayerCharacter::kWalkSpeed * kWalkPerSecond, 0.1f);
     EXPECT_TRUE(object("ImaBlue").activeSelf());
     EXPECT_FALSE(object("ImaRed").activeSelf());
 }
@@ -96,7 +106,7 @@ TEST_F(CharacterPlay, SnowSpeedsFireSlowsIceAndForbidsJumping) {
         const char* who;
         bool fireFlag;
         float speed;
-    } cases[] = {{"fire", true, 5.0f}, {"ice", false, 1.0f}};
+    } cases[] = {{"fire", true, 8.0f}, {"ice", false, 1.6f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.who);
         InputManager::fire = c.fireFlag;
@@ -115,7 +125,7 @@ TEST_F(CharacterPlay, SnowSpeedsFireSlowsIceAndForbidsJumping) {
         EXPECT_LT(std::abs(body(c.who).velocity().y), 0.5f) << "jumped on snow";
         place(c.who, {snow.x - 6.0f, snow.y + 0.9f}); // off the snow again
         frames(30);
-        EXPECT_EQ(who.playerSpeed, 3.0f);
+        EXPECT_EQ(who.playerSpeed, PlayerCharacter::kWalkSpeed);
     }
 }
 
@@ -131,11 +141,147 @@ TEST_F(CharacterPlay, TheJumpButtonJumpsOnceUntilLetGoButTheUpKeyRepeats) {
     frames(60);
 }
 
-TEST_F(CharacterPlay, TheIceCharacterIgnoresAJumpButtonHeldFromTheStart) {
-    hold("btnW");
+TEST_F(CharacterPlay, EveryJumpKeyTapWithinOneFrameJumps) {
+    InputManager::fire = true;
+    int jumps = 0;
+    for (int tap = 0; tap < 5; ++tap) {
+        key("Up", true); // down and up before the next frame
+        key("Up", false);
+        jumps += countJumps(80, "fire"); // up, down and settled again
+    }
+    EXPECT_EQ(jumps, 5);
+}
+
+TEST_F(CharacterPlay, TheMarkerShowsOverTheCharacterInControlOnly) {
+    auto shown = [&](const char* who) {
+        return object(who).transform().find("marker")->gameObject().getComponent<engine::SpriteRenderer>()->enabled();
+    };
+    EXPECT_FALSE(shown("fire"));
+    EXPECT_TRUE(shown("ice"));
+    const glm::vec3 marker = object("ice").transform().find("marker")->position();
+    EXPECT_GT(marker.y, position("ice").y + 0.8f) << "over the head";
+    key("Tab", true);
+    frames(2);
+    key("Tab", false);
     frames(1);
-    load("play/characters"); // the button is still down as the level starts
-    EXPECT_EQ(countJumps(60, "ice"), 0);
+    EXPECT_TRUE(shown("fire")) << "the swap key passed the controls";
+    EXPECT_FALSE(shown("ice"));
+    place("fire", {position("water").x, position("water").y + 1.5f});
+    frames(30);
+    EXPECT_FALSE(FireController::canMove);
+    EXPECT_FALSE(shown("fire")) << "no marker over a dead character";
+}
+
+// docs/characters-and-levels.md gives level designers these figures; the levels are laid out on them.
+TEST_F(CharacterPlay, AWalkingJumpRisesAndCarriesAsTheLevelFiguresSay) {
+    InputManager::fire = true;
+    place("fire", {4.0f, 4.1f}); // level floor, a clear run to the water
+    place("ice", {13.0f, 4.1f}); // out of the way, between the water and the fire
+    frames(30);
+    const glm::vec3 start = position("fire");
+    key("Right", true);
+    key("Up", true);
+    key("Up", false);
+    float rise = 0.0f;
+    long air = 0;
+    for (bool up = false; air < 120; ++air) {
+        frames(1);
+        const float y = position("fire").y - start.y;
+        rise = std::max(rise, y);
+        up = up || y > 0.05f;
+        if (up && fire().ground) break;
+    }
+    key("Right", false);
+    frames(1);
+    EXPECT_NEAR(rise, 1.36f, 0.05f) << "clears a two-tile step, not a three-tile one";
+    EXPECT_NEAR(static_cast<float>(air) / 60.0f, 0.82f, 0.04f) << "seconds in the air";
+    EXPECT_NEAR(position("fire").x - start.x, 3.2f, 0.15f) << "units carried while walking";
+}
+
+TEST_F(CharacterPlay, TheFeelIsLevelData) {
+    // The playground again, with the fire character's feel set in the scene file.
+    nlohmann::json map =
+        nlohmann::json::parse(assets_test::readText(assets_test::assetDir() / "scenes/play/characters.tmj"));
+    for (auto& layer : map["layers"]) {
+        if (!layer.contains("objects")) continue;
+        for (auto& o : layer["objects"]) {
+            if (o["name"] != "fire") continue;
+            o["properties"] = {{{"name", "playerSpeed"}, {"type", "float"}, {"value", 6.0}},
+                               {{"name", "snowSpeed"}, {"type", "float"}, {"value", 2.0}},
+                               {{"name", "jumpSpeed"}, {"type", "float"}, {"value", 9.0}},
+                               {{"name", "gravityScale"}, {"type", "float"}, {"value", 1.0}}};
+        }
+    }
+    auto files = std::make_shared<engine::MemoryFiles>();
+    files->add("scenes/play/feel.tmj", map.dump());
+    files->add("tilesets/stone.tsj", assets_test::readText(assets_test::assetDir() / "tilesets/stone.tsj"));
+    files->add("tilesets/stone.png", assets_test::readText(assets_test::assetDir() / "tilesets/stone.png"));
+    engine.scenes().registerScene("play/feel",
+                                  [files](engine::Scene& scene, const engine::SceneEntry&, std::string& error) {
+                                      const engine::MapLoadResult result =
+                                          engine::loadMap(scene, *files, "scenes/play/feel.tmj");
+                                      error = result.message();
+                                      return result.ok();
+                                  });
+    InputManager::fire = true;
+    load("play/feel");
+    frames(60);
+    EXPECT_EQ(body("fire").gravityScale(), 1.0f);
+    const float x0 = position("fire").x;
+    key("Left", true);
+    frames(30);
+    key("Left", false);
+    frames(1);
+    EXPECT_NEAR(x0 - position("fire").x, 6.0f * kWalkPerSecond * 0.5f, 0.1f);
+    key("Up", true);
+    key("Up", false);
+    float fastest = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        frames(1);
+        fastest = std::max(fastest, body("fire").velocity().y);
+    }
+    EXPECT_NEAR(fastest, 9.0f, 0.3f) << "the jump starts at the level's jump speed";
+    frames(120); // down again
+
+    const glm::vec3 snow = position("snow");
+    place("fire", {snow.x, snow.y + 0.9f});
+    frames(30);
+    EXPECT_EQ(fire().playerSpeed, 2.0f);
+    place("fire", {snow.x - 6.0f, snow.y + 0.9f});
+    frames(30);
+    EXPECT_EQ(fire().playerSpeed, 6.0f) << "back to the level's walking speed, not the default";
+}
+
+TEST_F(CharacterPlay, TheIceCharacterIgnoresAJumpButtonHeldFromTheStart) {
+    auto entry = engine.scenes().findEntry("play/characters");
+    ASSERT_TRUE(entry && engine.scenes().loadNow(*entry));
+    hold("btnW"); // down in the level's first frame, and held on
+    frames(1);
+    ASSERT_EQ(component<touchButton>("btnW").CurrentState, ButtonState::PressedDown);
+    EXPECT_EQ(countJumps(120, "ice"), 0) << "jumped on a press that began before the level";
+    ASSERT_TRUE(ice().ground);
+    lift("btnW");
+    frames(2);
+    hold("btnW");
+    EXPECT_EQ(countJumps(60, "ice"), 1) << "let go and pressed again, it jumps";
+}
+
+TEST_F(CharacterPlay, AJumpOrTheEndOfTheContactLeavesWhatTheCharacterRides) {
+    InputManager::fire = true;
+    ASSERT_NE(object("fire").transform().parent(), nullptr);
+    // The jump itself lets go, in its own frame, before any contact has ended.
+    key("Up", true);
+    ASSERT_TRUE(framesUntil(10, [&] { return body("fire").velocity().y > 6.0f; }));
+    EXPECT_EQ(object("fire").transform().parent(), nullptr);
+    key("Up", false);
+    frames(90);
+    ASSERT_NE(object("fire").transform().parent(), nullptr) << "landed on the ground again";
+
+    // Lifted off the ground without a jump: the end of the contact lets go.
+    place("fire", {position("fire").x, position("fire").y + 4.0f});
+    frames(5);
+    EXPECT_GT(body("fire").velocity().y, -6.0f) << "still high in the air";
+    EXPECT_EQ(object("fire").transform().parent(), nullptr);
 }
 
 TEST_F(CharacterPlay, HazardsKillTheRightCharacter) {
@@ -179,6 +325,7 @@ TEST_F(CharacterPlay, AFireDeathStopsTimeAndReviveBringsItBack) {
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
     EXPECT_EQ(position("fire"), revivePoint);
     EXPECT_TRUE(FireController::canMove);
+    EXPECT_TRUE(FireController::canJump);
     EXPECT_TRUE(component<engine::Collider>("fire").enabled());
     EXPECT_FALSE(body("fire").isKinematic());
     EXPECT_TRUE(fire().head->activeSelf());
@@ -187,26 +334,53 @@ TEST_F(CharacterPlay, AFireDeathStopsTimeAndReviveBringsItBack) {
     EXPECT_TRUE(FireController::canMove) << "revived into the hazard again";
 }
 
-TEST_F(CharacterPlay, AnIceDeathLeavesTimeRunning) {
+TEST_F(CharacterPlay, AnIceDeathLeavesTimeRunningAndReviveGivesBackWalkingAndJumping) {
     place("ice", {position("firePool").x, position("firePool").y + 1.5f});
     ASSERT_TRUE(framesUntil(240, [&] { return engine.state().condition("lose").value_or(false); }));
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
+    EXPECT_FALSE(IceController::canMove || IceController::canJump);
+    ice().hoisinh();
+    EXPECT_TRUE(IceController::canMove);
+    EXPECT_TRUE(IceController::canJump);
+}
+
+TEST_F(CharacterPlay, AWallThatCouldGiveWayIsNotPushed) {
+    // A heavy slab on the ground, not a box: walking into its side makes it the blocking object,
+    // and the refused walk leaves it where it stands: at most the first step's impact nudges it.
+    // Walked into, it would be shoved metres along.
+    place("ice", {30.0f, 3.6f});
+    frames(30);
+    engine::GameObject& slab = engine.scenes().activeScene().createObject("slab");
+    slab.transform().setPosition({position("ice").x + 1.2f, position("ice").y + 0.3f, 0.0f});
+    auto& slabBody = slab.addComponent<engine::Rigidbody2D>();
+    slabBody.setMass(5.0f);
+    slabBody.setFixedRotation(true); // its side stays exactly upright: a wall
+    slab.addComponent<engine::BoxCollider2D>().setSize({0.4f, 1.6f});
+    frames(30);
+    const float standing = slab.transform().position().x;
+    key("Right", true);
+    frames(120);
+    key("Right", false);
+    frames(1);
+    ASSERT_TRUE(ice().ObjCan);
+    EXPECT_EQ(ice().ObjCan.get(), &slab);
+    EXPECT_NEAR(slab.transform().position().x, standing, 0.03f) << "the slab was pushed";
 }
 
 TEST_F(CharacterPlay, WallsStopWalkingAndLandingRidesTheGround) {
     const float wallX = 43.0f; // the tall wall's left face
-    place("ice", {wallX - 2.5f, 3.6f});
+    place("ice", {wallX - 2.5f, 4.1f});
     frames(20);
     EXPECT_TRUE(ice().ground);
     ASSERT_NE(object("ice").transform().parent(), nullptr);
     EXPECT_EQ(object("ice").transform().parent()->gameObject().name(), "ground");
     key("Right", true);
     frames(90);
-    key("Right", false);
-    frames(1);
     EXPECT_NEAR(position("ice").x, wallX - 0.42f, 0.02f);
     ASSERT_TRUE(ice().ObjCan);
     EXPECT_EQ(ice().ObjCan->name(), "wall");
+    key("Right", false);
+    frames(1);
     key("Left", true);
     frames(10);
     key("Left", false);

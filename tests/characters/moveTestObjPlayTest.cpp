@@ -25,7 +25,7 @@ protected:
         ASSERT_NE(build, nullptr);
         engine::GameObject* root = (*build)(context);
         ASSERT_NE(root, nullptr);
-        root->transform().setPosition({30.0f, 3.8f, 0.0f}); // the flat top of the hill
+        root->transform().setPosition({30.0f, 4.3f, 0.0f}); // the flat top of the hill
         frames(30);
     }
     moveTestObj& tester() { return component<moveTestObj>("tester"); }

@@ -71,19 +71,26 @@ TEST(SwapLatchTest, TogglesOnTheFirstHeldFrameAndReArmsOnNone) {
     struct Step {
         ButtonState state;
         bool fireAfter;
+        bool key = false; ///< a swap key held in that frame
     };
     const Step sequence[] = {
         {S::None, false},        {S::PressedDown, false}, {S::Held, true}, {S::Held, true}, {S::Held, true},
         {S::Released, true},     {S::PressedDown, true},  {S::Held, true}, // not re-armed: Released is not None
         {S::Released, true},     {S::None, true},         {S::PressedDown, true}, {S::Held, false},
         {S::Released, false},    {S::None, false},        {S::PressedDown, false}, {S::Released, false},
+        // A swap key toggles on its first frame and re-arms once neither it nor the button is down.
+        {S::None, true, true},   {S::None, true, true},   {S::None, true},  {S::None, false, true},
+        {S::Held, false, true},  {S::None, false, true},  {S::Held, false}, {S::None, false},
+        {S::PressedDown, false}, {S::Held, true, true},   {S::Released, true}, {S::None, true},
     };
     bool latch = true;
     bool fire = false;
     int index = 0;
     for (const Step& step : sequence) {
-        InputManager::swapStep(step.state, latch, fire);
+        const bool before = fire;
+        const bool toggled = InputManager::swapStep(step.state, step.key, latch, fire);
         EXPECT_EQ(fire, step.fireAfter) << "step " << index;
+        EXPECT_EQ(toggled, fire != before) << "step " << index;
         ++index;
     }
 }

@@ -3,9 +3,25 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Engine.h"
 #include "engine/scenes/FileProvider.h"
 
 namespace engine::fuzzinput {
+
+/// The one headless engine of a fuzzer's whole run (its target is called millions of times),
+/// made quiet on first use and then handed to `setup`.
+template <class Setup>
+Engine& sharedEngine(Setup setup) {
+    static Engine* engine = [&] {
+        EngineConfig config;
+        config.headless = true;
+        auto* made = new Engine(config); // lives as long as the process
+        made->log().setEchoToStderr(false);
+        setup(*made);
+        return made;
+    }();
+    return *engine;
+}
 
 // One input holds up to three files, split at kSeparator: the map, a tileset and a template.
 // The map may name them as "t.tsj" and "o.tj".

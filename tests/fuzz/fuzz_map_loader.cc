@@ -35,28 +35,20 @@ public:
     }
 };
 
-engine::Engine& sharedEngine() {
-    static engine::Engine* engine = [] {
-        engine::EngineConfig config;
-        config.headless = true;
-        auto* e = new engine::Engine(config);
-        e->log().setEchoToStderr(false);
-        game::registerPieces(); // real prefabs, so that objects of known classes get built too
-        engine::ComponentTypes::add<Probe>("Probe");
-        engine::Prefabs::add("Probe", [](engine::PrefabContext& context) {
-            engine::GameObject& object = context.scene.createObject(context.name);
-            object.addComponent<Probe>();
-            return &object;
-        });
-        return e;
-    }();
-    return *engine;
+void registerClasses(engine::Engine&) {
+    game::registerPieces(); // real prefabs, so that objects of known classes get built too
+    engine::ComponentTypes::add<Probe>("Probe");
+    engine::Prefabs::add("Probe", [](engine::PrefabContext& context) {
+        engine::GameObject& object = context.scene.createObject(context.name);
+        object.addComponent<Probe>();
+        return &object;
+    });
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    engine::Engine& engine = sharedEngine();
+    engine::Engine& engine = engine::fuzzinput::sharedEngine(registerClasses);
     const engine::MemoryFiles files =
         engine::fuzzinput::split(std::string_view(reinterpret_cast<const char*>(data), size));
     engine::Scene scene(engine, -1, "fuzz");

@@ -54,7 +54,7 @@ TEST_F(WinPlay, TheOtherCharacterInADoorChangesNothing) {
     place("ice", {door.x + 0.4f, door.y});
     frames(10);
     EXPECT_TRUE(openDoorIce::openIce);
-    place("fire", {2.0f, 3.1f});
+    place("fire", {2.0f, 4.1f});
     frames(5);
     EXPECT_TRUE(openDoorIce::openIce) << "the fire character leaving does not close the ice door";
     EXPECT_FALSE(OpenDoor::openFire) << "red is not done";

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "characters/FireController.h"
@@ -6,8 +8,11 @@
 #include "engine/headless/Runner.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/PrefsFormat.h"
 #include "level/InputManager.h"
 #include "level/Progress.h"
+#include "level/ExitDoor.h"
+#include "tests/engine/core/TempFolder.h"
 #include "tests/support/Playground.h"
 
 namespace game {
@@ -45,6 +50,63 @@ TEST(ProgressTest, AWinStoresItsIndexWhenItIsNoFurtherBack) {
     }
 }
 
+/// A level of the saved set won by its recorded run, in a game with a data folder of its own.
+class SavedLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        config.dataDir = data.path();
+        game = std::make_unique<engine::Engine>(config);
+        game->log().setEchoToStderr(false);
+        install(*game);
+        InputManager::fire = false;
+        std::string error;
+        auto script = engine::loadScript(std::string(EMBERFROST_SOURCE_DIR) + "/tests/replays/EasyModelv1.json", error);
+        ASSERT_TRUE(script) << error;
+        const engine::RunResult won = engine::runScript(*game, *script);
+        ASSERT_EQ(won.exitCode, engine::kRunOk) << won.message;
+        ASSERT_EQ(game->scenes().activeBuildIndex(), 22);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) game->frame();
+    }
+    InputManager& level() { return *InputManager::IM; }
+
+    testing_support::TempFolder data;
+    engine::EngineConfig config = testing::headlessConfig();
+    std::unique_ptr<engine::Engine> game;
+};
+
+TEST_F(SavedLevel, AWinStoresItsIndexOnDiskAtOnce) {
+    EXPECT_EQ(game->prefs().getInt(kSaveEasy), 22);
+    // Written when the level is won, not only when the game ends.
+    const engine::PrefsDecoded onDisk = engine::decodePreferences(testing_support::readBytes(data / "prefs.txt"));
+    ASSERT_TRUE(onDisk.valid) << onDisk.problem;
+    EXPECT_EQ(onDisk.values.at(kSaveEasy), 22);
+}
+
+TEST_F(SavedLevel, NextLoadsTheFollowingLevelAndStartsTime) {
+    for (int i = 0; i < 300 && game->time().timeScale() != 0.0f; ++i) game->frame(); // the victory popup stops time
+    ASSERT_EQ(game->time().timeScale(), 0.0f);
+    level().btnNext();
+    frames(2);
+    EXPECT_EQ(game->scenes().activeBuildIndex(), 23);
+    EXPECT_EQ(game->time().timeScale(), 1.0f);
+}
+
+TEST_F(SavedLevel, ReplayAndHomeStartTime) {
+    struct Case {
+        const char* control;
+        void (InputManager::*press)();
+    } cases[] = {{"replay", &InputManager::btnReplay}, {"home", &InputManager::btnHome}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        game->time().setTimeScale(0.0f); // as the pause, the victory and a fire death leave it
+        (level().*c.press)();
+        EXPECT_EQ(game->time().timeScale(), 1.0f);
+        frames(2);
+    }
+}
+
 class LevelFlow : public testing::Playground {
 protected:
     void SetUp() override {
@@ -74,6 +136,56 @@ TEST_F(LevelFlow, WinningFreezesTheCharactersPutsThemInTheirDoorsAndShowsTheVict
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
     EXPECT_FALSE(object("fire").transform().find("head")->gameObject().activeSelf());
     EXPECT_FALSE(engine.prefs().hasKey(kSaveNormal)) << "a playground is in no saved set";
+}
+
+TEST_F(LevelFlow, TheWinOutlastsTheDoorsAndTheVictoryWaitsASecond) {
+    std::string error;
+    auto script = engine::loadScript(std::string(EMBERFROST_SOURCE_DIR) + "/tests/replays/play-win.json", error);
+    ASSERT_TRUE(script) << error;
+    script->scene.reset();
+    ASSERT_EQ(engine::runScript(engine, *script).exitCode, engine::kRunOk);
+    ASSERT_TRUE(level().isCalWin) << "processed in the frame both doors were open";
+    engine::GameObject& head = object("fire").transform().find("head")->gameObject();
+
+    // The fire character is taken out of its door: the door closes, the win stays.
+    place("fire", {position("fireDoor").x - 6.0f, position("fireDoor").y});
+    frames(54); // 0.9 s of the routine's one-second wait
+    EXPECT_FALSE(OpenDoor::openFire);
+    EXPECT_TRUE(level().win) << "leaving a door undid the win";
+    EXPECT_TRUE(head.activeSelf()) << "the victory went on before its wait was over";
+    EXPECT_FALSE(level().animF->getBool("isVic"));
+    frames(8);
+    EXPECT_FALSE(head.activeSelf());
+    EXPECT_TRUE(level().animF->getBool("isVic") || active("popVic"));
+}
+
+TEST_F(LevelFlow, DoorsLeftOpenByTheLastLevelAreShutWhenTheNextStarts) {
+    OpenDoor::openFire = true;
+    openDoorIce::openIce = true;
+    load("play/win");
+    EXPECT_FALSE(OpenDoor::openFire || openDoorIce::openIce);
+    EXPECT_FALSE(level().win);
+    EXPECT_FALSE(level().isCalWin);
+}
+
+TEST_F(LevelFlow, NoPauseOverTheGameOverOrTheVictoryPopup) {
+    for (const char* popup : {"popGO", "popVic"}) {
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(popup) + (byKey ? " / back key" : " / pause button"));
+            object(popup).setActive(true);
+            if (byKey) {
+                key("Escape", true);
+                frames(1);
+                key("Escape", false);
+                frames(1);
+            } else {
+                level().btnPause();
+            }
+            EXPECT_FALSE(active("popPause"));
+            EXPECT_EQ(engine.time().timeScale(), 1.0f);
+            object(popup).setActive(false);
+        }
+    }
 }
 
 TEST_F(LevelFlow, ADeathWithoutAReadyVideoShowsGameOverOnce) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "characters/PlayerCharacter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -68,10 +69,10 @@ TEST_F(ShuttlePlay, ACharacterWalksOnAMovingPlatformAndJumpsOffIt) {
     frames(10);
     const float relative = position("ice").x - position("shuttle").x;
     key("Right", true);
-    frames(24); // walking on it for 0.4 s: 3 units a second, by the smoothed frame time per step
+    frames(24); // walking on it for 0.4 s, by the smoothed frame time per step
     key("Right", false);
     frames(1);
-    EXPECT_NEAR(position("ice").x - position("shuttle").x - relative, 3.0f * 20 * kFrame, 0.05f);
+    EXPECT_NEAR(position("ice").x - position("shuttle").x - relative, PlayerCharacter::kWalkSpeed * 20 * kFrame, 0.05f);
     EXPECT_TRUE(rides("ice", "shuttle"));
     key("Up", true);
     frames(5);

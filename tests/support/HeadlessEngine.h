@@ -12,4 +12,13 @@ inline engine::EngineConfig headlessConfig() {
     return c;
 }
 
+/// The same with a sound device (SDL's dummy driver, when SDL_AUDIODRIVER says so): sounds start
+/// and report as playing, which a headless engine never does. No window opens.
+inline engine::EngineConfig soundConfig() {
+    engine::EngineConfig c = headlessConfig();
+    c.headless = false;
+    c.display.window = false;
+    return c;
+}
+
 } // namespace game::testing

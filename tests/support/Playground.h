@@ -22,6 +22,8 @@ namespace game::testing {
 /// name. Class-wide game state outlives scenes by design, so each test sets what it depends on.
 class Playground : public ::testing::Test {
 protected:
+    explicit Playground(engine::EngineConfig config = testing::headlessConfig()) : engine(std::move(config)) {}
+
     void SetUp() override {
         engine.log().setEchoToStderr(false);
         install(engine);
@@ -39,13 +41,14 @@ protected:
         frames(1); // wake, start
     }
 
+    /// Frames of exactly 1/60 s, also in an engine that is not headless.
     void frames(long n) {
-        for (long i = 0; i < n; ++i) engine.frame();
+        for (long i = 0; i < n; ++i) engine.frame(engine::Time::kHeadlessDelta);
     }
     /// Runs frames until `done` holds (checked after each frame); false when it never did.
     bool framesUntil(long limit, const std::function<bool()>& done) {
         for (long i = 0; i < limit; ++i) {
-            engine.frame();
+            engine.frame(engine::Time::kHeadlessDelta);
             if (done()) return true;
         }
         return false;
@@ -101,7 +104,7 @@ protected:
     /// Puts an object somewhere at once (its body follows before the next step).
     void place(const std::string& name, glm::vec2 p) { object(name).transform().setPosition({p.x, p.y, 0.0f}); }
 
-    engine::Engine engine{testing::headlessConfig()};
+    engine::Engine engine;
 
 private:
     glm::vec2 centreOf(const std::string& element) {

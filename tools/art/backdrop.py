@@ -1,9 +1,14 @@
 """The temple wall behind the levels and the decorations hung on it.
 
-The wall repeats both ways (128 x 128, 2 x 2 world units). It keeps to dark, greyed stone
-colours and low contrast so the characters, hazards and terrain stay the brightest things.
+The backdrop is three parallax layers per theme (sprites/background/<theme>/): a far wall of big
+ashlar blocks that repeats both ways, a colonnade (an arcade along the top that repeats sideways
+and a pillar under every springing point), and near vines hanging from the top. Each theme tints the same drawing, so a level picks its mood with
+one word and the renderer draws a few large images, no tint at run time. Everything keeps to dark,
+greyed colours and low contrast so the characters, hazards and terrain stay the brightest things.
+The older single wall tile (128 x 128, 2 x 2 world units) stays for scenes that want it.
 """
 import math
+import random
 
 import palette as P
 from emblems import flame
@@ -87,6 +92,20 @@ def torch(frame):
     return svg
 
 
+def chain():
+    """A hanging chain, 16 x 32 (0.25 x 0.5 units), repeating downwards: a link face-on and one
+    edge-on, iron with a lit left side."""
+    svg = Svg(16, 32)
+    # The edge-on link runs across the repeat's seam: its two halves meet there.
+    for y, h in ((-4, 8), (24, 12)):
+        svg.rect(5.5, y, 5, h, rx=2.5, fill=P.METAL_DARK)
+        svg.rect(6.5, y + 1, 1.8, h - 2, rx=0.9, fill=P.METAL_LIGHT, fill_opacity=0.8)
+    svg.ellipse(8, 14, 5.2, 9, fill="none", stroke=P.METAL_DARK, stroke_width=3.6)
+    svg.ellipse(8, 14, 5.2, 9, fill="none", stroke=P.METAL, stroke_width=2)
+    svg.path("M4.2 10 Q5 7 7.5 6", fill="none", stroke=P.METAL_LIGHT, stroke_width=1.1, stroke_linecap="round")
+    return svg
+
+
 def crystal(kind):
     """A cluster of crystals growing out of the floor, 48 x 48."""
     light, mid, deep = ((P.ICE_WHITE, P.ICE_CYAN, P.ICE_DEEP) if kind == "blue"
@@ -103,12 +122,175 @@ def crystal(kind):
     return svg
 
 
+# --- the parallax backdrop ---------------------------------------------------------------
+
+# Each theme is a light colour the stone is washed with and how strongly (0..1).
+THEMES = {
+    "amber": ("#e0954a", 0.42),   # torch-lit sandstone
+    "moss": ("#86b06a", 0.4),     # damp, overgrown
+    "dusk": ("#9a80d8", 0.45),    # violet shadows over the black pools
+    "frost": ("#8fcaf0", 0.45),   # cold halls of the snow levels
+}
+FAR = 512               # 8 x 8 units
+ARCADE = (512, 256)     # 8 x 4 units: two arches
+PILLAR = (80, 512)      # 1.25 x 8 units, one every 4 units under the arches
+VINES = (512, 160)      # 8 x 2.5 units
+
+
+def _rgb(hex_colour):
+    return tuple(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def _hex(rgb):
+    return "#" + "".join(f"{max(0, min(255, round(c))):02x}" for c in rgb)
+
+
+def shade(hex_colour, theme, k=1.0):
+    """A neutral colour washed with the theme's light, then scaled by `k` (k < 1 darker)."""
+    light, amount = THEMES[theme]
+    base, wash = _rgb(hex_colour), _rgb(light)
+    lum = sum(base) / 3.0
+    mixed = [b * (1 - amount) + lum * (w / 255.0) * 1.6 * amount for b, w in zip(base, wash)]
+    return _hex([c * k for c in mixed])
+
+
+def far_wall(theme):
+    """Big ashlar blocks, each its own shade, with carved panels and worn spots; repeats both ways."""
+    rng = random.Random(7)
+    svg = Svg(FAR, FAR)
+    svg.rect(0, 0, FAR, FAR, fill=shade("#161314", theme))
+    course = 32
+    for row in range(FAR // course):
+        y = row * course
+        width = 96 if row % 2 == 0 else 80
+        x = -(row * 37) % width - width
+        while x < FAR:
+            k = 0.82 + rng.random() * 0.3
+            w = width - 2
+            for dx in (0, -FAR, FAR):  # wrap sideways so the tile repeats cleanly
+                bx = x + dx + 1
+                if bx + w < 0 or bx > FAR:
+                    continue
+                svg.rect(bx, y + 1, w, course - 2, rx=2, fill=shade("#2b2627", theme, k))
+                svg.rect(bx, y + 1, w, 1.6, fill=shade("#3d3636", theme, k), fill_opacity=0.8)
+                svg.rect(bx, y + course - 4, w, 3, fill=shade("#141112", theme), fill_opacity=0.55)
+            x += width
+    # Two carved panels and a round glyph, low relief.
+    for px, py in ((72, 112), (328, 368)):
+        svg.rect(px, py, 112, 64, rx=4, fill=shade("#201c1d", theme), stroke=shade("#3a3334", theme),
+                 stroke_width=2)
+        svg.path(f"M{px + 16} {py + 46} Q{px + 36} {py + 14} {px + 56} {py + 40} Q{px + 76} {py + 14} {px + 96} {py + 46}",
+                 fill="none", stroke=shade("#3a3334", theme), stroke_width=3, stroke_linecap="round")
+    svg.circle(400, 120, 26, fill="none", stroke=shade("#393233", theme), stroke_width=3)
+    svg.circle(400, 120, 12, fill=shade("#1d191a", theme))
+    svg.circle(120, 404, 20, fill="none", stroke=shade("#393233", theme), stroke_width=2.5)
+    for _ in range(26):
+        cx, cy, r = rng.uniform(8, FAR - 8), rng.uniform(8, FAR - 8), rng.uniform(1.2, 3.2)
+        svg.circle(cx, cy, r, fill=shade("#121011", theme), fill_opacity=0.7)
+    for _ in range(5):
+        x, y = rng.uniform(20, FAR - 60), rng.uniform(20, FAR - 60)
+        svg.path(f"M{num(x)} {num(y)} l8 10 l-3 9 l9 8", fill="none", stroke=shade("#121011", theme),
+                 stroke_width=1.6, stroke_linecap="round", stroke_linejoin="round")
+    return svg
+
+
+def _dim(colour, theme):
+    """The colonnade stays a step behind the play."""
+    return shade(colour, theme, 0.78)
+
+
+def arcade(theme):
+    """The top of the colonnade: a frieze over round arches springing every 4 units. Opaque, so the
+    renderer copies it: the arch openings are the dark vault seen from below, and under the
+    springing line (the bottom edge) the far wall shows between the pillars."""
+    w, h = ARCADE
+    svg = Svg(w, h)
+    frieze, radius, ring = 56, 96, 16
+    svg.rect(0, 0, w, h, fill=_dim("#3a3334", theme))
+    for y in range(frieze + 32, h, 32):
+        svg.rect(0, y, w, 2, fill=_dim("#262122", theme), fill_opacity=0.7)
+    for cx in (128, 384):
+        vault = svg.linear(0, h - radius, 0, h, [(0, _dim("#171314", theme)), (1, _dim("#2a2526", theme))])
+        svg.path(f"M{cx - radius} {h} A{radius} {radius} 0 0 1 {cx + radius} {h} Z", fill=vault)
+        svg.path(f"M{cx - radius - ring} {h} A{radius + ring} {radius + ring} 0 0 1 {cx + radius + ring} {h} "
+                 f"L{cx + radius} {h} A{radius} {radius} 0 0 0 {cx - radius} {h} Z",
+                 fill=_dim("#4c4444", theme), stroke=_dim("#1c1819", theme), stroke_width=2)
+        for i in range(1, 9):
+            a = math.pi * i / 9
+            svg.line(cx - radius * math.cos(a), h - radius * math.sin(a),
+                     cx - (radius + ring) * math.cos(a), h - (radius + ring) * math.sin(a),
+                     stroke=_dim("#1c1819", theme), stroke_width=2)
+        svg.polygon([(cx - 10, h - radius - ring), (cx + 10, h - radius - ring), (cx + 7, h - radius + 4),
+                     (cx - 7, h - radius + 4)], fill=_dim("#5e5454", theme))
+    # The frieze along the top, with a row of small carved flames and flakes.
+    svg.rect(0, 0, w, frieze, fill=_dim("#413a3a", theme))
+    svg.rect(0, frieze - 8, w, 8, fill=_dim("#262122", theme))
+    svg.rect(0, 0, w, 3, fill=_dim("#554c4c", theme))
+    for i in range(8):
+        x = 32 + i * 64
+        if i % 2 == 0:
+            svg.path(f"M{x} 14 Q{x - 9} 28 {x - 4} 36 Q{x} 40 {x + 4} 36 Q{x + 9} 28 {x} 14 Z",
+                     fill=_dim("#2a2526", theme))
+        else:
+            for k in range(3):
+                a = math.radians(90 + k * 60)
+                svg.line(x - 10 * math.cos(a), 27 - 10 * math.sin(a), x + 10 * math.cos(a), 27 + 10 * math.sin(a),
+                         stroke=_dim("#2a2526", theme), stroke_width=3, stroke_linecap="round")
+    return svg
+
+
+def colonnade_pillar(theme):
+    """One pillar of the colonnade, standing under the arches' springing points: a capital, a
+    fluted shaft and a base; 80 x 512 (1.25 x 8 units)."""
+    w, h = PILLAR
+    svg = Svg(w, h)
+    cx = w / 2
+    shaft = svg.linear(cx - 32, 0, cx + 32, 0, [(0, _dim("#221e1f", theme)), (0.3, _dim("#4f4747", theme)),
+                                               (0.65, _dim("#3b3434", theme)), (1, _dim("#1d191a", theme))])
+    svg.rect(cx - 32, 18, 64, h - 18 - 40, fill=shaft)
+    for fx in (-18, -7, 4, 15):
+        svg.rect(cx + fx, 38, 2.5, h - 98, fill=_dim("#181415", theme), fill_opacity=0.55)
+    svg.rect(cx - 40, 0, 80, 22, rx=3, fill=_dim("#524949", theme), stroke=_dim("#1c1819", theme), stroke_width=2)
+    svg.rect(cx - 40, h - 44, 80, 44, rx=3, fill=_dim("#423a3a", theme), stroke=_dim("#1c1819", theme),
+             stroke_width=2)
+    return svg
+
+
+def vines(theme):
+    """Vines and roots hanging from the top edge, of several lengths, with leaves."""
+    w, h = VINES
+    rng = random.Random(11)
+    svg = Svg(w, h)
+    dark, mid, light = (shade(c, theme) for c in (P.LEAF_DARK, P.LEAF, P.LEAF_LIGHT))
+    svg.path("M0 6 Q64 16 128 8 Q200 2 256 9 Q330 17 400 8 Q460 2 512 6 L512 0 L0 0 Z", fill=dark)
+    for x0 in (22, 70, 118, 190, 246, 300, 352, 430, 478):
+        length = rng.uniform(60, h - 12)
+        phase = rng.uniform(0, 6.3)
+        sway = rng.uniform(3, 7)
+        points = [(x0 + sway * math.sin(y / 17.0 + phase), y) for y in range(8, int(length), 4)]
+        d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+        svg.path(d, fill="none", stroke=dark, stroke_width=4, stroke_linecap="round", stroke_linejoin="round")
+        svg.path(d, fill="none", stroke=mid, stroke_width=1.8, stroke_linecap="round", stroke_linejoin="round")
+        for i, (x, y) in enumerate(points[3::3]):
+            side = 1 if i % 2 == 0 else -1
+            svg.path(f"M{num(x)} {num(y)} Q{num(x + side * 8)} {num(y - 7)} {num(x + side * 15)} {num(y + 1)} "
+                     f"Q{num(x + side * 7)} {num(y + 7)} {num(x)} {num(y)} Z",
+                     fill=light if i % 3 == 0 else mid, stroke=dark, stroke_width=1)
+    return svg
+
+
 def build(out):
+    for theme in THEMES:
+        far_wall(theme).save(f"{out}/sprites/background/{theme}/far.svg")
+        arcade(theme).save(f"{out}/sprites/background/{theme}/arcade.svg")
+        colonnade_pillar(theme).save(f"{out}/sprites/background/{theme}/pillar.svg")
+        vines(theme).save(f"{out}/sprites/background/{theme}/vines.svg")
     wall().save(f"{out}/sprites/background/wall.svg")
     pillar().save(f"{out}/sprites/background/pillar.svg")
     vine(128).save(f"{out}/sprites/background/vine.svg")
     vine(64).save(f"{out}/sprites/background/vine_short.svg")
     for f in (1, 2, 3):
         torch(f).save(f"{out}/sprites/background/torch_{f}.svg")
+    chain().save(f"{out}/sprites/background/chain.svg")
     crystal("blue").save(f"{out}/sprites/background/crystal_blue.svg")
     crystal("red").save(f"{out}/sprites/background/crystal_red.svg")

@@ -60,12 +60,13 @@ def liquid_surface(kind, frame):
         svg.polygon(band_along(line, 0, 1.4), fill=P.FIRE_CORE)
         for x, y, r in ((20, 17, 1.6), (44, 14, 1.2), (58, 22, 1.0)):
             svg.circle(x, y - frame, r + 0.3 * frame, fill=P.LAVA_GLOW, fill_opacity=0.8)
-    else:  # black
+    else:  # black: a glowing, oily film over the dark, so it reads as a hazard and never as a hole
         line = wave(phase, 8, 1.2, 0.4)
-        svg.rect(0, 0, W, 10, fill=svg.linear(0, 0, 0, 9, [(0, P.TAR_SHEEN, 0), (1, P.TAR_SHEEN, 0.25)]))
+        svg.rect(0, 0, W, 10, fill=svg.linear(0, 0, 0, 9, [(0, P.TAR_GLOW, 0), (1, P.TAR_GLOW, 0.35)]))
         body = svg.linear(0, 6, 0, 22, [(0, P.TAR_LIGHT), (1, P.TAR)])
         svg.polygon(line + [(W, H), (0, H)], fill=body)
-        svg.polygon(band_along(line, 0, 1.5), fill=P.TAR_SHEEN)
+        svg.polygon(band_along(line, -0.4, 1.8), fill=P.TAR_GLOW)
+        svg.polygon(band_along(line, 1.8, 3.2), fill=P.TAR_SHEEN, fill_opacity=0.6)
         sheen = wave(phase + 1.7, 11.5, 1.0, 0.3)
         svg.polygon(band_along(sheen[4:14], 0, 1.1), fill=P.TAR_SHEEN, fill_opacity=0.45)
         svg.polygon(band_along(sheen[20:29], 0, 1.1), fill=P.TAR_SHEEN, fill_opacity=0.35)
@@ -94,10 +95,40 @@ def liquid_body(kind):
                  stroke_linejoin="round")
     else:
         svg.rect(0, 0, W, H, fill=P.TAR)
-        svg.path("M8 12 Q18 9 28 12 M36 25 Q46 22 56 25", fill="none", stroke=P.TAR_SHEEN, stroke_opacity=0.3,
+        svg.path("M8 12 Q18 9 28 12 M36 25 Q46 22 56 25", fill="none", stroke=P.TAR_GLOW, stroke_opacity=0.35,
                  stroke_width=1, stroke_linecap="round")
+        for x, y in ((30, 6), (6, 27), (52, 15)):
+            svg.circle(x, y, 0.7, fill=P.TAR_GLOW, fill_opacity=0.6)
         for x, y, r in ((46, 10, 1.6), (18, 24, 1.2), (58, 20, 0.8)):
             svg.circle(x, y, r, fill="none", stroke=P.TAR_SHEEN, stroke_opacity=0.45, stroke_width=0.7)
+    return svg
+
+
+def glow(kind):
+    """The light a pool throws over its surface, 64 x 64 (1 x 1 unit), repeating sideways: strong
+    at the bottom edge (the liquid), gone at the top. The game pulses its opacity."""
+    colour = {"fire": P.LAVA_GLOW, "black": P.TAR_GLOW}[kind]
+    svg = Svg(64, 64)
+    svg.rect(0, 0, 64, 64, fill=svg.linear(0, 0, 0, 64, [(0, colour, 0), (0.5, colour, 0.16), (1, colour, 0.7)]))
+    return svg
+
+
+def bubble():
+    """A black pool's bubble, 16 x 16: a dark dome with a glowing rim and a glint."""
+    svg = Svg(16, 16)
+    svg.circle(8, 9, 6.5, fill=P.TAR_LIGHT, stroke=P.TAR_GLOW, stroke_width=1.2)
+    svg.path("M3.5 8 A4.8 4.8 0 0 1 8 4.3", fill="none", stroke="#ffffff", stroke_opacity=0.7, stroke_width=1.2,
+             stroke_linecap="round")
+    return svg
+
+
+def bubble_pop():
+    """The bubble as it bursts: a ring of droplets, 16 x 16."""
+    svg = Svg(16, 16)
+    svg.circle(8, 9, 6, fill="none", stroke=P.TAR_GLOW, stroke_opacity=0.7, stroke_width=1)
+    for a in range(0, 360, 60):
+        x, y = 8 + 6.5 * math.cos(math.radians(a)), 9 + 6.5 * math.sin(math.radians(a))
+        svg.circle(x, y, 1.2, fill=P.TAR_SHEEN)
     return svg
 
 
@@ -173,6 +204,10 @@ def build(out):
         for f in range(1, 4):
             liquid_surface(kind, f - 1).save(f"{out}/sprites/hazards/{kind}_surface_{f}.svg")
         liquid_body(kind).save(f"{out}/sprites/hazards/{kind}_body.svg")
+    for kind in ("fire", "black"):
+        glow(kind).save(f"{out}/sprites/hazards/{kind}_glow.svg")
+    bubble().save(f"{out}/sprites/hazards/bubble.svg")
+    bubble_pop().save(f"{out}/sprites/hazards/bubble_pop.svg")
     snow_sheet().save(f"{out}/sprites/hazards/snow_sheet.svg")
     ice_sheet().save(f"{out}/sprites/hazards/ice_sheet.svg")
     box("wood").save(f"{out}/sprites/objects/box.svg")

@@ -24,11 +24,13 @@ import beams  # noqa: E402
 import lifts  # noqa: E402
 import title  # noqa: E402
 import icon  # noqa: E402
+import effects  # noqa: E402
+import hints  # noqa: E402
 import houseads  # noqa: E402
 import promo  # noqa: E402
 
 MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title,
-           houseads, promo]
+           houseads, effects, hints, promo]
 
 
 def tables():

@@ -34,6 +34,8 @@ STONE_MID = "#7a6a5a"
 STONE_LIGHT = "#9d8b77"
 STONE_HIGH = "#d6c6aa"
 STONE_CAP = "#b0a08a"       # the carved top lip of walkable stone
+STONE_LIT = "#f3e6c9"       # the lit edge of a top lip, where the light catches it
+STONE_DEPTH = "#17110d"     # laid over the fill, more with depth, so ground reads as a solid mass
 
 # Background wall: the stone colours pushed darker and greyer so the foreground reads.
 BACK_DARK = "#1f1b1d"
@@ -58,6 +60,7 @@ TAR_DEEP = "#120c17"
 TAR = "#1e1426"
 TAR_LIGHT = "#47335a"
 TAR_SHEEN = "#a287cc"
+TAR_GLOW = "#c98cff"        # the black pools' warning glow: they must never read as a hole
 
 # Snow and frozen water.
 SNOW = "#ffffff"

@@ -143,31 +143,55 @@ def inside(poly, x, y, margin):
 
 
 def faces(svg, tile, inner):
-    """The bands along each open face, drawn over the masonry."""
+    """The bands along each open face, drawn over the masonry: the light comes from the upper
+    left, so left faces and top lips are lit and right faces and undersides in shade."""
     if tile.left:
-        _band(svg, inner, _right_of(0), _left_of(6), fill=P.STONE_LIGHT)
+        _band(svg, inner, _right_of(0), _left_of(1.6), fill=P.STONE_LIT, fill_opacity=0.8)
+        _band(svg, inner, _right_of(1.6), _left_of(6), fill=P.STONE_LIGHT)
         _band(svg, inner, _right_of(6), _left_of(7.5), fill=P.STONE_DARK, fill_opacity=0.35)
     if tile.right:
-        _band(svg, inner, _right_of(26), _left_of(T), fill=P.STONE_SHADOW)
-        _band(svg, inner, _right_of(24.5), _left_of(26), fill=P.STONE_DARK, fill_opacity=0.3)
+        _band(svg, inner, _right_of(24), _left_of(T), fill=P.STONE_DARK, fill_opacity=0.55)
+        _band(svg, inner, _right_of(26.5), _left_of(T), fill=P.STONE_SHADOW)
+        _band(svg, inner, _right_of(29.5), _left_of(T), fill=P.STONE_DARK, fill_opacity=0.6)
     if tile.bottom:
         yl, yr = tile.bottom
         _band(svg, inner, _above(yl, yr, 6), _below(yl - 6, yr - 6, 0), fill=P.STONE_SHADOW)
         _band(svg, inner, _above(yl, yr, 8), _below(yl - 8, yr - 8, 0), fill=P.STONE_DARK, fill_opacity=0.3)
     if tile.top:
         yl, yr = tile.top
-        _band(svg, inner, _below(yl, yr, 0), _above(yl + 2.6, yr + 2.6, 0), fill=P.STONE_HIGH)
-        _band(svg, inner, _below(yl, yr, 2.6), _above(yl + 6.8, yr + 6.8, 0), fill=P.STONE_CAP)
-        _band(svg, inner, _below(yl, yr, 6.8), _above(yl + 8, yr + 8, 0), fill=P.STONE_LIGHT)
-        _band(svg, inner, _below(yl, yr, 8), _above(yl + 10, yr + 10, 0), fill=P.STONE_DARK, fill_opacity=0.45)
+        _band(svg, inner, _below(yl, yr, 0), _above(yl + 2.2, yr + 2.2, 0), fill=P.STONE_LIT)
+        _band(svg, inner, _below(yl, yr, 2.2), _above(yl + 5.2, yr + 5.2, 0), fill=P.STONE_HIGH)
+        _band(svg, inner, _below(yl, yr, 5.2), _above(yl + 7.6, yr + 7.6, 0), fill=P.STONE_CAP)
+        _band(svg, inner, _below(yl, yr, 7.6), _above(yl + 8.6, yr + 8.6, 0), fill=P.STONE_LIGHT)
+        _band(svg, inner, _below(yl, yr, 8.6), _above(yl + 11.5, yr + 11.5, 0), fill=P.STONE_DARK, fill_opacity=0.5)
 
 
-def stone_tile(svg, tile, crack=False):
+def stone_tile(svg, tile, crack=False, depth=None):
     solid = tile.region(0)
     inner = tile.region(OUTLINE)
     _fill(svg, solid, fill=P.STONE_DARK)
     masonry(svg, inner, crack)
     faces(svg, tile, inner)
+    if depth:
+        deepen(svg, *depth)
+
+
+# How dark the fill gets with its depth under the surface: the overlay's opacity at the top and
+# the bottom of a tile of each shade. Neighbouring shades meet at the same opacity.
+DEPTHS = {1: (0.0, 0.22), 2: (0.22, 0.42), 3: (0.42, 0.58), 4: (0.58, 0.58)}
+
+
+def deepen(svg, top, bottom):
+    """The depth overlay over a whole fill tile, a gradient from `top` to `bottom` opacity."""
+    svg.rect(0, 0, T, T, fill=svg.linear(0, 0, 0, T, [(0, P.STONE_DEPTH, top), (1, P.STONE_DEPTH, bottom)]))
+
+
+def moss(svg):
+    """Tufts of moss along a top lip, for variety in long floors."""
+    for x, w in ((4, 7), (15, 5), (24, 6)):
+        svg.path(f"M{x} 3.5 Q{x + w * 0.3} 0.4 {x + w * 0.5} 2 Q{x + w * 0.7} 0.3 {x + w} 3.5 "
+                 f"Q{x + w * 0.5} 5.5 {x} 3.5 Z", fill=P.LEAF, stroke=P.LEAF_DARK, stroke_width=0.6)
+    svg.rect(2, 3.4, 28, 1.2, fill=P.LEAF_DARK, fill_opacity=0.5)
 
 
 def inner_corner(svg, corner):
@@ -175,8 +199,10 @@ def inner_corner(svg, corner):
     masonry(svg, SQUARE)
     x0 = 0 if corner[1] == "l" else 26
     if corner[0] == "t":
-        svg.rect(x0, 0, 6, 8, fill=P.STONE_CAP)
-        svg.rect(x0, 8, 6, 2, fill=P.STONE_DARK, fill_opacity=0.45)
+        # The end of the neighbour's top lip, band for band.
+        for y0, y1, colour, opacity in ((0, 2.2, P.STONE_LIT, 1), (2.2, 5.2, P.STONE_HIGH, 1), (5.2, 7.6, P.STONE_CAP, 1),
+                                        (7.6, 8.6, P.STONE_LIGHT, 1), (8.6, 11.5, P.STONE_DARK, 0.5)):
+            svg.rect(x0, y0, 6, y1 - y0, fill=colour, fill_opacity=opacity)
     else:
         svg.rect(x0, 24, 6, 8, fill=P.STONE_SHADOW)
         svg.rect(x0, 22, 6, 2, fill=P.STONE_DARK, fill_opacity=0.3)
@@ -289,6 +315,16 @@ def _layout():
                                                                                right=True,
                                                                                chamfer=("tl", "tr", "bl", "br"))),
                                                                carve(s, "emblem")), S),
+        # row 5: the fill deeper under the surface (shade 1 goes under the first fill row), and
+        # top-edge variants
+        ("fill, shade 1", lambda s: stone_tile(s, t(), depth=DEPTHS[1]), S),
+        ("fill, shade 1, cracked", lambda s: stone_tile(s, t(), crack=True, depth=DEPTHS[1]), S),
+        ("fill, shade 2", lambda s: stone_tile(s, t(), depth=DEPTHS[2]), S),
+        ("fill, shade 3", lambda s: stone_tile(s, t(), depth=DEPTHS[3]), S),
+        ("fill, deep", lambda s: stone_tile(s, t(), depth=DEPTHS[4]), S),
+        ("fill, deep, cracked", lambda s: stone_tile(s, t(), crack=True, depth=DEPTHS[4]), S),
+        ("top edge, mossy", lambda s: (stone_tile(s, t(top=(0, 0))), moss(s)), S),
+        ("top edge, worn", lambda s: stone_tile(s, t(top=(0, 0)), crack=True), S),
     ]
     return [(name, draw, FULL if solid == S else solid) for name, draw, solid in tiles]
 

@@ -33,16 +33,21 @@ def start_and_doors(lv, ground, fire_door_col, ice_door_col):
     lv.add("iceDoor", "IceDoor", ice_door_col, ground - 1, 2.5, 3.25)
 
 
-def build(lv):
+def hint(lv, kind, col, ground):
+    """A signpost standing on the floor at `col`: what to do here (sprites/hints/)."""
+    decor(lv, "hint_" + kind, f"sprites/hints/{kind}.svg", col, ground - 1, 3, 3.5)
+
+
+def build(lv, backdrop):
     layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
-    return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height))
+    return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height, backdrop=backdrop))
 
 
 def easy_1():
     """Twin paths: the fire character jumps the water that the ice character wades through, and
     the other way round at the fire pool; a black pool both must jump; a plank with the white
     diamond on it."""
-    G = 19
+    G = 17
     lv = walled(72, 24, G)
     lv.carve(12, G, 14, G + 1)          # water, three tiles: the ice character wades
     lv.carve(22, G, 23, G + 1)          # fire, two tiles: the ice character jumps it
@@ -57,6 +62,9 @@ def easy_1():
     decor(lv, "torch2", "sprites/background/torch_1.svg", 40, G - 6, 1, 2, "anim/torch.json")
     decor(lv, "vine", "sprites/background/vine.svg", 26, 5, 1, 4)
     decor(lv, "crystals", "sprites/background/crystal_blue.svg", 60, G - 1, 1.5, 1.5)
+    hint(lv, "jump", 19, G)             # the first jump: the fire ahead
+    hint(lv, "white", 47, G)            # the first white diamond, on the plank: either may take it
+    hint(lv, "swap", 56, G)             # the first swap: one is home, the other still at the start
     start_and_doors(lv, G, 61, 65)
     lv.add("water", "Water", 12, G + 1, 3, 2)
     lv.add("firePool", "FirePool", 22, G + 1, 2, 2)
@@ -66,13 +74,13 @@ def easy_1():
     diamond(lv, 3, 1, 33, G - 3)
     diamond(lv, 4, 0, 40, G - 2)
     diamond(lv, 5, 2, 51, G - 4)
-    return build(lv)
+    return build(lv, "amber")
 
 
 def easy_2():
     """Push and climb: snow first (the fire character races, the ice character crawls, neither
     jumps), then a ledge too high to jump onto until the box is pushed against it."""
-    G = 19
+    G = 17
     lv = walled(72, 24, G)
     lv.carve(23, G, 24, G + 1)          # fire, two tiles: the ice character jumps it
     lv.block(36, G - 4, 47, G - 1)      # the ledge, 2 units high: a jump from the box reaches it
@@ -83,23 +91,24 @@ def easy_2():
     decor(lv, "torch2", "sprites/background/torch_1.svg", 44, G - 9, 1, 2, "anim/torch.json")
     decor(lv, "vine", "sprites/background/vine_short.svg", 30, 6, 1, 2)
     decor(lv, "crystals", "sprites/background/crystal_red.svg", 58, G - 1, 1.5, 1.5)
+    hint(lv, "snow", 8, G)              # the first snow: nobody jumps on it
     start_and_doors(lv, G, 61, 65)
-    lv.add("snow", "Snow", 12, G - 1, 8, 0.5)
+    lv.add("snow", "Snow", 10, G - 1, 8, 0.5)  # ends 2.5 units before the fire: room to jump it
     lv.add("firePool", "FirePool", 23, G + 1, 2, 2)
-    lv.add("box", "Box", 28, G - 1, 1.75, 1.75)
+    lv.add("box", "Box", 30, G - 1, 1.75, 1.75)  # clear of the landing after the fire
     lv.add("water", "Water", 50, G + 1, 2, 2)
-    diamond(lv, 1, 0, 14, G - 3)
-    diamond(lv, 2, 1, 17, G - 3)
+    diamond(lv, 1, 0, 12, G - 2)           # over the snow, where no one can jump: within reach
+    diamond(lv, 2, 1, 15, G - 2)
     diamond(lv, 3, 2, 41, G - 6)
     diamond(lv, 4, 0, 55, G - 2)
     diamond(lv, 5, 1, 57, G - 2)
-    return build(lv)
+    return build(lv, "frost")
 
 
 def easy_3():
     """Stepping stones: three planks over a long black pool, a diamond on each, then water and fire
     side by side, each character jumping the one that harms it."""
-    G = 19
+    G = 17
     lv = walled(72, 24, G)
     lv.carve(14, G, 31, G + 1)          # the black pool, nine units long
     for col0 in (16, 22, 28):
@@ -122,7 +131,7 @@ def easy_3():
     diamond(lv, 3, 2, 29, G - 4)
     diamond(lv, 4, 0, 35, G - 2)
     diamond(lv, 5, 1, 50, G - 2)
-    return build(lv)
+    return build(lv, "dusk")
 
 
 if __name__ == "__main__":

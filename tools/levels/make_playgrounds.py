@@ -12,10 +12,12 @@ from tiledmap import *  # noqa: F401,F403 - the map-writing toolkit
 HERE = os.path.join(SCENES, "play")
 
 
-def level_props(width, height, smoothing=1.0):
-    # The camera keeps 10 x 5.6 units of margin so its view never leaves the map.
+def level_props(width, height, smoothing=1.0, backdrop="amber"):
+    # The camera keeps 10 x 5.6 units of margin so its view never leaves the map. The backdrop is
+    # the temple's theme behind the level: amber, moss, dusk or frost.
     w, h = width * TILE / 64, height * TILE / 64
-    return [prop("highX", "float", max(10.0, w - 10.0)), prop("highY", "float", max(5.625, h - 5.625)),
+    return [prop("backdrop", "string", backdrop),
+            prop("highX", "float", max(10.0, w - 10.0)), prop("highY", "float", max(5.625, h - 5.625)),
             prop("lowX", "float", 10.0), prop("lowY", "float", 5.625),
             prop("music", "file", "../../sounds/music.ogg"), prop("smoothing", "float", smoothing)]
 
@@ -41,9 +43,9 @@ def build(level, extra_layers=()):
 
 def characters():
     """Left to right: the two doors, the start, water, a fire pool, a black pool, snow, a hill, a
-    box, a raised ledge and a wall. Ground top at row 16 (world y 2)."""
+    box, a raised ledge and a wall. Ground top at row 17 (world y 3.5, the floor line)."""
     lv = Level(96, 24)
-    G = 18  # ground row
+    G = 17  # ground row
     lv.block(0, G, lv.width - 1, lv.height - 1)
     lv.block(0, 0, 1, G - 1)                  # the left wall
     lv.block(lv.width - 2, 0, lv.width - 1, G - 1)
@@ -76,7 +78,7 @@ def characters():
 def win():
     """A short level: each character walks past its diamonds to its door."""
     lv = Level(64, 24)
-    G = 19
+    G = 17
     lv.block(0, G, lv.width - 1, lv.height - 1)
     lv.block(0, 0, 1, G - 1)
     lv.block(lv.width - 2, 0, lv.width - 1, G - 1)

@@ -16,7 +16,7 @@ TILESETS = os.path.join(ASSETS, "tilesets")
 TILE = 32
 FLIP_H, FLIP_V, FLIP_D = 0x80000000, 0x40000000, 0x20000000
 
-# Stone tileset: 8 columns by 5 rows of 32-pixel tiles (local ids; map gids are id + 1), as the
+# Stone tileset: 8 columns by 6 rows of 32-pixel tiles (local ids; map gids are id + 1), as the
 # art lays them out in docs/art.md.
 FILL, TOP, WALL_BLOCK = 0, 2, 6
 SLOPE_R, SLOPE_L, UNDER_SLOPE_R, UNDER_SLOPE_L = 16, 17, 18, 19
@@ -25,7 +25,12 @@ UNDER_GENTLE_R, UNDER_GENTLE_L = 24, 25
 PLANK_L, PLANK_M, PLANK_R = 28, 29, 30
 SLAB_SINGLE = 37
 
-FULL_TILES = [0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 24, 25, 32, 33, 34, 38, 39]
+FULL_TILES = [0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 24, 25, 32, 33, 34, 38, 39,
+              40, 41, 42, 43, 44, 45, 46, 47]
+# The fill by its depth under the surface (1 = the row right under a top edge), with variants,
+# and the top edge with its variants: ground darkens downwards, so it reads as one solid mass.
+FILL_BY_DEPTH = {1: (0, 0, 1, 0, 34, 0, 0, 1), 2: (40, 40, 41, 40), 3: (42,), 4: (43,), 5: (44, 44, 44, 45)}
+TOP_EDGES = (2, 2, 2, 46, 2, 2, 38, 2, 2, 47, 2, 2)
 POLYGONS = {
     7: [(0, 0), (32, 0), (32, 12), (0, 12)],
     16: [(0, 32), (32, 0), (32, 32)],
@@ -65,8 +70,8 @@ def stone_tileset():
     collision = {tid: rect(0, 0, 32, 32) for tid in FULL_TILES}
     collision.update({tid: polygon(points) for tid, points in POLYGONS.items()})
     tiles = [{"id": tid, "objectgroup": shapes(obj)} for tid, obj in sorted(collision.items())]
-    return {"columns": 8, "image": "stone.png", "imageheight": 160, "imagewidth": 256, "margin": 0,
-            "name": "stone", "spacing": 0, "tilecount": 40, "tiledversion": "1.8.2", "tileheight": 32,
+    return {"columns": 8, "image": "stone.png", "imageheight": 192, "imagewidth": 256, "margin": 0,
+            "name": "stone", "spacing": 0, "tilecount": 48, "tiledversion": "1.8.2", "tileheight": 32,
             "tiles": tiles, "tilewidth": 32, "type": "tileset", "version": "1.8"}
 
 
@@ -186,9 +191,23 @@ class Level:
         self.tile(col, row + 1, UNDER_SLOPE_L)
         self.solid[row + 1][col] = True
 
-    def plank(self, col0, col1, row):
+    def plank(self, col0, col1, row, chains=True):
+        """A wooden plank along the top of `row`; it hangs on two chains from the stone above it
+        (or the top of the map) unless `chains` is false."""
         for c in range(col0, col1 + 1):
             self.tile(c, row, PLANK_L if c == col0 else PLANK_R if c == col1 else PLANK_M)
+        if not chains:
+            return
+        for col in (col0 + 0.05, col1 + 0.45):  # over the bolts at the plank's ends
+            top = row - 1
+            while top >= 0 and not self.solid[top][int(col)]:
+                top -= 1
+            bottom = row * TILE + 6          # the bolt, 6 pixels into the plank
+            height = (bottom - (top + 1) * TILE) / TILE
+            self.add("chain", "Decor", col, (bottom / TILE) - 1, 0.5, height,
+                     props=[prop("sprite", "string", "sprites/background/chain.svg"), prop("order", "int", -15),
+                            {"name": "tile", "type": "class", "propertytype": "Vector2",
+                             "value": {"x": 0.25, "y": 0.5}}])
 
     def add(self, name, cls, col, row, w=0, h=0, props=None, point=False):
         """An object whose rectangle's bottom-left corner is at tile (col, row + 1)'s top left,
@@ -219,7 +238,7 @@ class Level:
                 up, down = self._open(c, r - 1), self._open(c, r + 1)
                 left, right = self._open(c - 1, r), self._open(c + 1, r)
                 if up:
-                    t = 8 if left else 9 if right else TOP
+                    t = 8 if left else 9 if right else TOP_EDGES[(c * 5 + r * 3) % len(TOP_EDGES)]
                 elif down:
                     t = 10 if left else 11 if right else 3
                 elif left:
@@ -235,6 +254,25 @@ class Level:
                 elif self._open(c + 1, r + 1):
                     t = 15
                 else:
-                    t = (0, 0, 1, 0, 34, 0, 0, 1)[(c * 7 + r * 13) % 8]  # a little variety in the fill
+                    choices = FILL_BY_DEPTH[min(self._depth(c, r), 5)]
+                    t = choices[(c * 7 + r * 13) % len(choices)]  # a little variety in the fill
                 g.put(c, r, t)
         return g
+
+    POOLS = ("Water", "FirePool", "BlackPool")
+
+    def _depth(self, c, r):
+        """How many solid cells lie between this one and the open cell above it (the map's top
+        counts as deep). A pool's basin counts as solid here, so the ground under a pool is as dark
+        as the ground beside it."""
+        basins = set()
+        for o in self.objects:
+            if o["type"] in self.POOLS:
+                c0, r0 = int(o["x"] // TILE), int(o["y"] // TILE)
+                for rr in range(r0, r0 + int(o["height"] // TILE)):
+                    for cc in range(c0, c0 + int(o["width"] // TILE)):
+                        basins.add((cc, rr))
+        d = 0
+        while r - d - 1 >= 0 and (not self._open(c, r - d - 1) or (c, r - d - 1) in basins):
+            d += 1
+        return d if r - d - 1 >= 0 else 99

@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{R"({"clips": {"c": {"tracks": [{"property": "position", "keys": [[0, [1]]]}]}},
                       "states": {"A": {}}, "defaultState": "A"})",
                    "clips.c.tracks[0].keys[0].value"},
+        // Finite as a double, not as a float: a pose would become infinite (found by the fuzzer).
+        BrokenCase{R"({"clips": {"c": {"tracks": [{"property": "color", "keys": [[0, [1, 7.7e71, 1]]]}]}},
+                      "states": {"A": {}}, "defaultState": "A"})",
+                   "clips.c.tracks[0].keys[0].value[1]: expected a number from -1000000 to 1000000"},
+        BrokenCase{R"({"clips": {"c": {"tracks": [{"property": "rotation", "keys": [[0, -3e38], [1, 3e38]]}]}},
+                      "states": {"A": {}}, "defaultState": "A"})",
+                   "clips.c.tracks[0].keys[0].value: expected a number from"},
         BrokenCase{R"({"clips": {"c": {"tracks": [{"property": "rotation", "keys": []}]}},
                       "states": {"A": {}}, "defaultState": "A"})",
                    "clips.c.tracks[0].keys"},

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -64,9 +65,8 @@ public:
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(::testing::TempDir()) / "animator" / info->name();
-        std::filesystem::remove_all(dir_);
+        // A folder of its own: test runs of other checkouts share this machine's temporary folder.
+        dir_ = folder_.path();
         std::filesystem::create_directories(dir_ / "anim");
         std::ofstream(dir_ / "anim" / "character.json") << kCharacter;
         EngineConfig config;
@@ -99,6 +99,7 @@ protected:
                              [&](const std::string& l) { return l.find(needle) != std::string::npos; });
     }
 
+    testing_support::TempFolder folder_;
     std::filesystem::path dir_;
     std::unique_ptr<Engine> engine_;
     GameObject* root_ = nullptr;

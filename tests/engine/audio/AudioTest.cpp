@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "tests/engine/core/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -56,9 +57,8 @@ protected:
         if (const char* before = std::getenv("SDL_AUDIODRIVER")) driverBefore_ = before;
         setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
 
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::path(::testing::TempDir()) / "audio" / info->name();
-        std::filesystem::remove_all(dir_);
+        // A folder of its own: test runs of other checkouts share this machine's temporary folder.
+        dir_ = folder_.path();
         std::filesystem::create_directories(dir_ / "sounds");
         writeTone(dir_ / "sounds" / "tone.wav", 2.0);
         writeTone(dir_ / "sounds" / "blip.wav", 0.05);
@@ -96,6 +96,7 @@ protected:
     }
 
     std::optional<std::string> driverBefore_;
+    testing_support::TempFolder folder_;
     std::filesystem::path dir_;
     std::optional<Engine> engine_;
 };

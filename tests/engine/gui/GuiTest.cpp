@@ -165,17 +165,23 @@ TEST_F(GuiTest, MisuseIsLoggedOnceAndHarmless) {
     EXPECT_EQ(logCount("gui: button outside the GUI pass"), 1);
 }
 
-TEST(GuiFontTest, MissingFontFallsBackToTheBuiltInOne) {
-    EngineConfig config;
-    config.headless = true;
-    config.assetDir = std::filesystem::path(::testing::TempDir()) / "gui_no_font";
-    Engine engine(config);
-    engine.log().setEchoToStderr(false);
-    EXPECT_GT(engine.gui().textMaxWidth("still measured"), 0.0f);
-    const auto lines = engine.log().lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("fonts/Comfortaa-Bold.ttf") != std::string::npos; }),
-              1);
+TEST(GuiFontTest, AMissingOrUnreadableFontFallsBackToTheBuiltInOne) {
+    const std::filesystem::path folderInItsPlace = std::filesystem::path(::testing::TempDir()) / "gui_font_folder";
+    std::filesystem::create_directories(folderInItsPlace / "fonts/Comfortaa-Bold.ttf");
+    for (const auto& assets : {std::filesystem::path(::testing::TempDir()) / "gui_no_font", folderInItsPlace}) {
+        SCOPED_TRACE(assets);
+        EngineConfig config;
+        config.headless = true;
+        config.assetDir = assets;
+        Engine engine(config);
+        engine.log().setEchoToStderr(false);
+        EXPECT_GT(engine.gui().textMaxWidth("still measured"), 0.0f);
+        const auto lines = engine.log().lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("fonts/Comfortaa-Bold.ttf") != std::string::npos; }),
+                  1);
+    }
+    std::filesystem::remove_all(folderInItsPlace);
 }
 
 } // namespace

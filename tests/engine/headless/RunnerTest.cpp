@@ -68,10 +68,27 @@ TEST_F(RunnerTest, BadInputStopsTheRunWithExitCodeTwo) {
     }
 }
 
-TEST_F(RunnerTest, AnEventErrorStopsRightAfterItsFrame) {
-    const RunResult result = run(R"({"scene": 0, "frames": 50, "events": [{"frame": 3, "key_up": "NoSuchKey"}]})");
+TEST_F(RunnerTest, UnknownKeysAndNamesAreFoundBeforeTheFirstFrame) {
+    for (const char* text : {R"({"scene": 0, "frames": 5000, "events": [{"frame": 4000, "key_up": "NoSuchKey"}]})",
+                             R"({"scene": 0, "frames": 5000, "events": [{"frame": 4000, "click": "Nothing"}]})"}) {
+        const RunResult result = run(text);
+        EXPECT_EQ(result.exitCode, kRunBadInput) << text;
+        EXPECT_EQ(result.frames, 0) << text;
+    }
+}
+
+TEST_F(RunnerTest, AnElementThatFailsAtItsFrameStopsTheRunRightAfterIt) {
+    const RunResult result = run(R"({"scene": 0, "frames": 50, "events": [{"frame": 3, "click": "Menu root"}]})");
     EXPECT_EQ(result.exitCode, kRunBadInput);
     EXPECT_EQ(result.frames, 4);
+}
+
+TEST_F(RunnerTest, ABuildIndexMayHaveLeadingZeros) {
+    for (const char* which : {"1", "01", "000001", "0000000000001"}) {
+        EXPECT_TRUE(loadSceneByIndexOrName(engine, which)) << which;
+        EXPECT_EQ(engine.scenes().activeName(), "Level 1") << which;
+    }
+    for (const char* which : {"2", "99999999999999999999", "1a"}) EXPECT_FALSE(loadSceneByIndexOrName(engine, which)) << which;
 }
 
 TEST_F(RunnerTest, KeysByNameArriveInTheirFrames) {

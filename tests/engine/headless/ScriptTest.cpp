@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,11 @@ TEST(Script, BadScriptsAreRefusedWithTheReason) {
         {R"({"events": [{"frame": 1, "press": ""}]})", "event 0: \"press\" must be a non-empty string"},
         {R"({"events": [{"frame": 1, "key_down": 32}]})", "event 0: \"key_down\" must be a non-empty string"},
         {R"({"events": [{"frame": 0, "click": "Play"}, {"frame": "3", "click": "Play"}]})", "event 1: \"frame\""},
+        {R"({"events": [{"frame": 18446744073709551615, "click": "Play"}]})", "event 0: \"frame\" must be"},
+        {R"({"scene": 18446744073709551615})", "\"scene\" must be a name or a build index"},
+        {R"({"scene": -3})", "\"scene\" must be a name or a build index"},
+        {R"({"scnee": "lv01"})", "unknown field \"scnee\" (a script has scene, frames, stop_when, events and ads)"},
+        {R"({"events": [{"frame": 1, "press": "A", "fram": 2}]})", "event 0: unknown field \"fram\""},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;
@@ -70,20 +77,31 @@ TEST(Script, AGoodScriptKeepsEventsInFrameOrderAndTiesInFileOrder) {
     }
 }
 
-TEST(Script, LoadingNamesTheFileThatFailed) {
+TEST(Script, LoadingNamesTheFileThatFailedWhateverThePath) {
     testing_support::TempFolder folder;
     const auto broken = folder / "broken.json";
-    testing_support::writeBytes(broken, "{\"frames\": 10,");
+    testing_support::writeBytes(broken, "{\"frames\": 10,\n \"events\": [}");
     const auto wrong = folder / "wrong.json";
     testing_support::writeBytes(wrong, "{\"frames\": -3}");
+    const auto twice = folder / "twice.json";
+    testing_support::writeBytes(twice, R"({"frames": 10, "frames": 20})");
+    const auto twiceInside = folder / "twice-inside.json";
+    testing_support::writeBytes(twiceInside, R"({"events": [{"frame": 1, "click": "A"}, {"frame": 2, "frame": 3}]})");
+    const auto pipe = folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const std::string f = folder.path().string();
     const std::pair<std::string, std::string> cases[] = {
-        {(folder / "missing.json").string(), "cannot open script " + (folder / "missing.json").string()},
-        {broken.string(), "script " + broken.string() + " is not valid JSON"},
+        {f + "/missing.json", "cannot read script " + f + "/missing.json: No such file or directory"},
+        {f, "cannot read script " + f + ": it is a folder"},
+        {pipe.string(), "cannot read script " + pipe.string() + ": it is not a regular file"}, // and no wait for a writer
+        {broken.string(), "script " + broken.string() + ": not valid JSON at line 2, column 13: syntax error"},
         {wrong.string(), "script " + wrong.string() + ": \"frames\" must be"},
+        {twice.string(), "script " + twice.string() + ": the key \"frames\" appears twice in the top-level object"},
+        {twiceInside.string(), "script " + twiceInside.string() + ": the key \"frame\" appears twice in 'events[1]'"},
     };
     for (const auto& [file, reason] : cases) {
         std::string error;
-        EXPECT_FALSE(loadScript(file, error).has_value());
+        EXPECT_FALSE(loadScript(file, error).has_value()) << file;
         EXPECT_TRUE(error.starts_with(reason)) << error;
     }
 }

@@ -59,7 +59,7 @@ protected:
     std::vector<std::string> temporaries() const {
         std::vector<std::string> out;
         for (const std::string& name : filesStartingWith(folder.path(), "prefs.txt")) {
-            if (name.ends_with(".tmp")) out.push_back(name);
+            if (isTemporaryOf(file, name) || isTemporaryOf(backup, name)) out.push_back(name);
         }
         return out;
     }
@@ -210,6 +210,144 @@ TEST_F(PreferencesTest, BothCopiesDamagedStartsEmptyAndDeletesNothing) {
     EXPECT_EQ(kept, (std::vector<std::string>{"emberfrost-prefs 1\nsaveScence=9\n", "not even close"}));
 }
 
+/// Runs `body` in a child process without root's rights (root reads and writes anything) and
+/// gives its exit code; 90 when root could not be given up.
+int unprivileged(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverSavedOverNorSetAside) {
+    saveTwice("saveScence", 5, 6); // the file holds 6, the backup 5
+    const std::string newest = readBytes(file);
+    // As after a run with sudo: the file is there, whole, but this user may not read it. The
+    // folder stays writable, so only the rule can keep a save from replacing the file.
+    // The file belongs to the user who runs the child, so that it can make the file readable again.
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+    const int code = unprivileged([&] {
+        if (::access(file.c_str(), R_OK) == 0) return 91; // still readable: the test proves nothing
+        Log childLog;
+        childLog.setEchoToStderr(false);
+        Preferences prefs(childLog);
+        prefs.open(file);
+        if (prefs.getInt("saveScence") != 5) return 92; // the backup is read, for playing on
+        if (!loggedError(childLog, "cannot be read (cannot open it for reading: Permission denied)")) return 93;
+        // Readable again later in the run: what was loaded is still older than the file.
+        if (::chmod(file.c_str(), 0644) != 0) return 94;
+        prefs.setInt("saveScence", 1);
+        if (prefs.flush()) return 95;
+        return loggedError(childLog, "cannot save preferences") ? 0 : 96;
+    });
+    EXPECT_EQ(code, 0) << "90: cannot drop root, 91: still readable, 92: backup not loaded, 93: not reported, "
+                          "94: cannot make it readable, 95: saved over it, 96: refusal not logged";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(readBytes(file), newest);
+    EXPECT_TRUE(filesStartingWith(folder.path(), "prefs.txt.corrupt").empty()) << "an intact file was set aside";
+
+    // Made unreadable while the game runs (another tool's doing): not saved over either.
+    const int later = unprivileged([&] {
+        Log childLog;
+        childLog.setEchoToStderr(false);
+        Preferences prefs(childLog);
+        prefs.open(file);
+        if (prefs.getInt("saveScence") != 6) return 91;
+        if (::chmod(file.c_str(), 0) != 0) return 92;
+        prefs.setInt("saveScence", 1);
+        return prefs.flush() ? 93 : 0;
+    });
+    EXPECT_EQ(later, 0) << "91: not loaded, 92: cannot take the rights away, 93: saved over it";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(readBytes(file), newest);
+}
+
+TEST_F(PreferencesTest, ALinkToARegularFileIsFollowed) {
+    TempFolder elsewhere;
+    const auto real = elsewhere / "prefs.txt";
+    {
+        Preferences prefs(log);
+        prefs.open(real);
+        prefs.setInt("saveScence", 8);
+        ASSERT_TRUE(prefs.flush());
+    }
+    std::filesystem::create_symlink(real, file);
+    Preferences prefs(log);
+    prefs.open(file);
+    EXPECT_EQ(prefs.getInt("saveScence"), 8);
+    prefs.setInt("saveScence", 9);
+    ASSERT_TRUE(prefs.flush());
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link was replaced by a file";
+    EXPECT_EQ(decodePreferences(readBytes(real)).values.at("saveScence"), 9);
+    EXPECT_EQ(decodePreferences(readBytes(elsewhere / "prefs.txt.bak")).values.at("saveScence"), 8);
+    EXPECT_TRUE(filesStartingWith(folder.path(), "prefs.txt.").empty());
+    EXPECT_FALSE(loggedError(log, ""));
+}
+
+TEST_F(PreferencesTest, FoldersAtTheBackupAndTemporaryPathsDoNotStopSaving) {
+    for (const char* name : {"prefs.txt.bak", "prefs.txt.tmp", "prefs.txt.tmp-abcdef", "prefs.txt.bak.tmp"}) {
+        std::filesystem::create_directory(folder / name);
+    }
+    saveTwice("saveScence", 5, 6);
+    Preferences prefs(log);
+    prefs.open(file);
+    EXPECT_EQ(prefs.getInt("saveScence"), 6);
+    EXPECT_TRUE(loggedError(log, "saving without a new backup"));
+    // Not ours: left where they are.
+    for (const char* name : {"prefs.txt.bak", "prefs.txt.tmp", "prefs.txt.tmp-abcdef", "prefs.txt.bak.tmp"}) {
+        EXPECT_TRUE(std::filesystem::is_directory(folder / name)) << name;
+    }
+}
+
+TEST_F(PreferencesTest, OneStoreOwnsTheFolderAndASecondNeitherSavesNorCleans) {
+    Preferences first(log);
+    first.open(file);
+    first.setInt("saveScence", 3);
+    ASSERT_TRUE(first.flush());
+    // What the owner is writing at this moment.
+    writeBytes(folder / "prefs.txt.tmp-inflig", "emberfrost-prefs 1\nsaveScence=4\n");
+
+    Log secondLog;
+    secondLog.setEchoToStderr(false);
+    Preferences second(secondLog);
+    second.open(file);
+    EXPECT_EQ(second.getInt("saveScence"), 3) << "the second still reads the progress";
+    EXPECT_TRUE(loggedError(secondLog, "another instance of the game is using " + folder.path().string() +
+                                           "; this one runs without saving"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "prefs.txt.tmp-inflig")) << "the owner's temporary was removed";
+    second.setInt("saveScence", 99);
+    EXPECT_FALSE(second.flush());
+    EXPECT_FALSE(second.cannotSave().empty());
+
+    first.setInt("saveScence", 4);
+    EXPECT_TRUE(first.flush());
+    EXPECT_EQ(decodePreferences(readBytes(file)).values.at("saveScence"), 4);
+    first.open(file); // opened again, the owner keeps its folder
+    EXPECT_TRUE(first.cannotSave().empty()) << first.cannotSave();
+}
+
+TEST_F(PreferencesTest, TheFolderIsFreeAgainOnceItsOwnerIsGone) {
+    {
+        Preferences first(log);
+        first.open(file);
+    }
+    writeBytes(folder / "prefs.txt.tmp-xY12zz", "torn");
+    Preferences next(log);
+    next.open(file);
+    EXPECT_TRUE(next.cannotSave().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.txt.tmp-xY12zz")) << "an interrupted save's leftover stays";
+    next.setInt("a", 1);
+    EXPECT_TRUE(next.flush());
+}
+
 TEST_F(PreferencesTest, UnwritableFolderFailsTheFlushAndKeepsTheOldFile) {
     saveTwice("saveScence", 5, 6);
     const std::string before = readBytes(file);
@@ -318,7 +456,7 @@ TEST_F(PreferencesTest, FailedFlushLeavesBothCopiesAsTheyWereAndRetries) {
         const std::string backupAfter = readBytes(own / "prefs.txt.bak");
         EXPECT_TRUE(backupAfter == backupBefore || backupAfter == fileBefore) << backupAfter;
         for (const std::string& name : filesStartingWith(own.path(), "prefs.txt")) {
-            EXPECT_FALSE(name.ends_with(".tmp")) << name << " left behind";
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << " left behind";
         }
 
         disk.fail = Fail::None;

@@ -26,6 +26,29 @@ TEST(Letterbox, FitsTheLogicalScreenWithBarsOnTheSidesThatDoNotFit) {
     }
 }
 
+TEST(Letterbox, AScreenOfAnotherShapeGrowsTheLogicalScreenToItsShapeWithNoBars) {
+    struct Case {
+        glm::ivec2 output;
+        glm::ivec2 logical;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {1280, 720}},  // the design's shape
+        {{2560, 1440}, {1280, 720}}, // the same shape, denser
+        {{2340, 1080}, {1560, 720}}, // a 19.5:9 phone: wider
+        {{1024, 768}, {1280, 960}},  // 4:3: taller
+        {{720, 1280}, {1280, 2276}}, // held upright
+        {{0, 0}, {1280, 720}},       // degenerate
+    };
+    for (const Case& c : cases) {
+        const glm::ivec2 logical = engine::expandToOutput({1280, 720}, c.output);
+        EXPECT_EQ(logical, c.logical) << c.output.x << "x" << c.output.y;
+        if (c.output.x <= 0) continue;
+        const engine::Letterbox box = engine::fitLetterbox(glm::vec2(c.output), glm::vec2(logical));
+        EXPECT_NEAR(box.offset.x, 0.0f, 0.5f) << "no bars";
+        EXPECT_NEAR(box.offset.y, 0.0f, 0.5f);
+    }
+}
+
 TEST(Letterbox, MapsWindowPointsThroughPixelDensityAndBars) {
     // A 960x720-point window on a 2x display: 1920x1440 pixels, logical 1280x720 scaled 1.5 with
     // 180-pixel bars above and below.

@@ -79,13 +79,17 @@ TEST_F(TextureCacheTest, MissingAndBrokenImagesGiveThePlaceholderAndOneErrorEach
     std::filesystem::create_directories(dir);
     const auto broken = (dir / "broken.png").string();
     std::ofstream(broken) << "not a png at all";
+    const auto good = (dir / "good.svg").string();
+    std::ofstream(good) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
 
     const int before = errorLines(*e);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cache.get((dir / "missing.svg").string(), {64, 64}).texture, cache.placeholder().texture);
         EXPECT_EQ(cache.get(broken, {64, 64}).texture, cache.placeholder().texture);
+        EXPECT_EQ(cache.get(dir.string(), {64, 64}).texture, cache.placeholder().texture); // a folder
     }
-    EXPECT_EQ(errorLines(*e), before + 2);
+    EXPECT_EQ(errorLines(*e), before + 3);
+    EXPECT_NE(cache.get(good, {8, 8}).texture, cache.placeholder().texture) << "a good file is drawn as it is";
     EXPECT_FALSE(cache.get("", {64, 64}));
 }
 

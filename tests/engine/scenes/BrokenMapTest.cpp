@@ -53,8 +53,56 @@ TEST_F(MapTest, BrokenMapsGiveAClearErrorAndNoCrash) {
         {"negative tile height", [](json& m) { m["tileheight"] = -32; }, "'tileheight' must be a whole number from 1"},
         {"fractional width", [](json& m) { m["width"] = 10.5; }, "'width' must be a whole number"},
         {"width as text", [](json& m) { m["width"] = "10"; }, "'width' must be a whole number"},
-        {"too many cells", [](json& m) { m["width"] = 65536; m["height"] = 65536; }, "map too large"},
-        {"too many pixels", [](json& m) { m["width"] = 60000; m["height"] = 1; m["tilewidth"] = 4096; }, "map too large"},
+        {"too many cells", [](json& m) { m["width"] = 2048; m["height"] = 2048; },
+         "the map has 4194304 cells (2048 by 2048); a map may have at most 65536"},
+        {"two cells too many", [](json& m) { m["width"] = 32769; m["height"] = 2; }, "the map has 65538 cells"},
+        {"too many pixels", [](json& m) { m["width"] = 600; m["height"] = 1; m["tilewidth"] = 4096; },
+         "the map is wider or higher than 1048576 pixels"},
+        {"too many layer cells",
+         [](json& m) {
+             m["width"] = 256;
+             m["height"] = 256;
+             json big = {{"type", "tilelayer"}, {"name", "big"}, {"width", 256}, {"height", 256},
+                         {"data", std::vector<int>(256 * 256, 0)}};
+             m["layers"] = json::array({big, big, big, big, big});
+         },
+         "layer 'big': the tile layers have more than 262144 cells in all"},
+        {"too many layers", [](json& m) { m["layers"] = std::vector<json>(257, objectLayer(json::array())); },
+         "the map has more than 256 layers"},
+        {"too many layers in groups",
+         [](json& m) {
+             json group = {{"type", "group"}, {"name", "g"}, {"layers", std::vector<json>(200, objectLayer(json::array()))}};
+             m["layers"] = json::array({group, group});
+         },
+         "the map has more than 256 layers"},
+        {"too many objects",
+         [](json& m) {
+             json objects = json::array();
+             for (int id = 1; id <= 4097; ++id) objects.push_back(object(id, "o", "", 0, 0));
+             m["layers"] = json::array({objectLayer(objects)});
+         },
+         "the map has more than 4096 objects"},
+        {"too many objects in all layers",
+         [](json& m) {
+             json first = json::array(), second = json::array();
+             for (int id = 1; id <= 2048; ++id) first.push_back(object(id, "o", "", 0, 0));
+             for (int id = 2049; id <= 4097; ++id) second.push_back(object(id, "o", "", 0, 0));
+             m["layers"] = json::array({objectLayer(first), objectLayer(second)});
+         },
+         "the map has more than 4096 objects"},
+        {"too many properties",
+         [](json& m) { objectOf(m, 0)["properties"] = std::vector<json>(4097, {{"name", "tag"}, {"type", "string"}, {"value", "x"}}); },
+         "there are 4097 properties; an object may have at most 4096"},
+        {"too many tiles described",
+         [](json& m) { m["tilesets"][0]["tiles"] = std::vector<json>(65537, {{"id", 0}}); },
+         "it describes 65537 tiles; a tileset may have at most 65536"},
+        {"too many shapes on a tile",
+         [](json& m) {
+             json shapes = json::array();
+             for (int i = 0; i < 17; ++i) shapes.push_back({{"x", i}, {"y", 0}, {"width", 1}, {"height", 1}});
+             m["tilesets"][0]["tiles"] = tileWithShapes(shapes);
+         },
+         "tile 0: it has 17 collision shapes; a tile may have at most 16"},
         {"infinite", [](json& m) { m["infinite"] = true; }, "infinite maps are not supported"},
         {"isometric", [](json& m) { m["orientation"] = "isometric"; }, "only orthogonal maps"},
         {"tileset file missing", [](json& m) { m["tilesets"] = {{{"firstgid", 1}, {"source", "../tilesets/nope.tsj"}}}; },
@@ -148,10 +196,16 @@ TEST_F(MapTest, TextThatIsNotASafeMapIsRefusedBeforeBuilding) {
         std::string text;
         const char* message;
     } cases[] = {
-        {"not JSON", "{\"width\": 10,", "scenes/m.tmj: not valid JSON"},
-        {"number too large for a double", R"({"width": 1e999})", "not valid JSON"},
+        {"not JSON", "{\"width\": 10,", "scenes/m.tmj: not valid JSON at line 1, column 14: syntax error"},
+        {"fault on a later line", "{\n  \"width\": 10,\n  \"height\" 10\n}", "not valid JSON at line 3, column 13"},
+        {"number too large for a double", R"({"width": 1e999})", "not valid JSON at line 1, column"},
         {"nested too deep", std::string(200, '[') + std::string(200, ']'), "nested deeper than 64 levels"},
-        {"empty file", "", "not valid JSON"},
+        {"one level too deep", std::string(65, '[') + std::string(65, ']'), "nested deeper than 64 levels"},
+        {"empty file", "", "not valid JSON at line 1, column 1"},
+        {"a key twice", R"({"width": 10, "height": 10, "width": 12})",
+         "scenes/m.tmj: the key \"width\" appears twice in the top-level object"},
+        {"a key twice inside", R"({"layers": [{"name": "a"}, {"name": "b", "name": "c"}]})",
+         "the key \"name\" appears twice in 'layers[1]'"},
     };
     for (const auto& c : cases) {
         Scene fresh(engine, -1, "case");
@@ -160,6 +214,9 @@ TEST_F(MapTest, TextThatIsNotASafeMapIsRefusedBeforeBuilding) {
         EXPECT_TRUE(hasError(r, c.message)) << c.what;
         EXPECT_TRUE(fresh.objects().empty()) << c.what;
     }
+    // As deep as allowed is still read (and then found not to be a map).
+    files.add(kPath, std::string(64, '[') + std::string(64, ']'));
+    EXPECT_TRUE(hasError(loadMap(scene, files, kPath), "not a map"));
     // Past the size cap the file is not even read.
     files.add(kPath, std::string(FileProvider::kMaxFileBytes + 1, ' '));
     EXPECT_TRUE(hasError(loadMap(scene, files, kPath), "larger than 16 MB"));

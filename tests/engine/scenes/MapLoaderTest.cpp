@@ -1,9 +1,12 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scenes/Placement.h"
 #include "engine/scenes/Prefabs.h"
 #include "engine/scenes/TileLayerRenderer.h"
@@ -110,6 +113,12 @@ TEST_F(MapTest, ErrorsNameTheFileTheObjectAndTheField) {
         {object(5, "probe", "TestProbe", 0, 0, {prop("steps", "string", "[1, 2")}),
          "field 'steps': expects data, a string property holding JSON"},
         {object(5, "probe", "TestProbe", 0, 0, {prop("steps", "string", "[\"one\"]")}), "field 'steps': [json.exception"},
+        // Past every integer type: refused, not wrapped round to -1.
+        {object(5, "probe", "TestProbe", 0, 0, {prop("count", "int", 18446744073709551615ull)}),
+         "field 'count': value is not a whole number from -2147483648 to 2147483647"},
+        {object(5, "probe", "TestProbe", 0, 0, {prop("count", "int", 2147483648ll)}), "field 'count': value is not a whole number"},
+        {object(5, "probe", "TestProbe", 0, 0, {prop("layer", "int", 18446744073709551615ull)}),
+         "field 'layer': expects an int from 0 to 31"},
     };
     for (const auto& c : cases) {
         Scene fresh(engine, -1, "case");
@@ -170,7 +179,8 @@ TEST_F(MapTest, BrokenReferencesAreErrors) {
     } cases[] = {
         {99, "target", "object 1 'probe': field 'target': refers to object 99, which is not in the map"},
         {2, "marker", "object 1 'probe': field 'marker': object 2 'plain' has no Marker"},
-        {"2", "marker", "field 'marker': expects component reference, the property is a object"},
+        {"2", "marker", "field 'marker': the object id \"2\" is not a whole number from 0 to 2147483647"},
+        {18446744073709551615ull, "target", "field 'target': the object id 18446744073709551615 is not a whole number"},
     };
     for (const auto& c : cases) {
         Scene fresh(engine, -1, "case");
@@ -329,6 +339,33 @@ TEST_F(MapTest, TerrainTilesBecomeFloorLinesAndWallsOfTheirOwn) {
     const auto mirrored = std::find_if(renderer->runs.begin(), renderer->runs.end(), [](const auto& run) { return run.flipH; });
     ASSERT_NE(mirrored, renderer->runs.end());
     EXPECT_EQ(mirrored->source, glm::vec4(32, 0, 32, 32));
+}
+
+TEST_F(MapTest, TerrainOfManyRegionsIsSpreadOverStaticBodiesFoundAtOnce) {
+    // A checkerboard: every solid tile is a region of its own, with two walls and two floors.
+    std::vector<std::uint32_t> cells(100, 0);
+    for (int i = 0; i < 100; ++i) cells[static_cast<std::size_t>(i)] = ((i / 10 + i % 10) % 2) ? 1 : 0;
+    json set = stoneTileset();
+    set["firstgid"] = 1;
+    ASSERT_TRUE(load(makeMap({tileLayer(cells)}, {set})).ok());
+    scene.goLive();
+    std::map<const Rigidbody2D*, int> carried;
+    int colliders = 0;
+    for (const auto& object : scene.objects()) {
+        for (const EdgeCollider2D* edge : object->getComponents<EdgeCollider2D>()) {
+            ++colliders;
+            const Rigidbody2D* body = edge->attachedRigidbody();
+            ASSERT_NE(body, nullptr) << object->name();
+            EXPECT_EQ(body->bodyType(), Rigidbody2D::BodyType::Static);
+            // First on its object, so that each collider's look-up up the hierarchy ends at once.
+            EXPECT_EQ(body->gameObject().components().front().get(), body);
+            EXPECT_EQ(body->gameObject().name(), "ground") << "a character riding the terrain rides the layer";
+            ++carried[body];
+        }
+    }
+    EXPECT_EQ(colliders, 50 * 4);
+    EXPECT_GT(carried.size(), 1u);
+    for (const auto& [body, count] : carried) EXPECT_LE(count, 64);
 }
 
 TEST_F(MapTest, TileObjectsTakeTheirClassAndDefaultsFromTheTile) {

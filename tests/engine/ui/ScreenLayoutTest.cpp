@@ -62,6 +62,11 @@ TEST_F(ScreenLayoutTest, BrokenLayoutsAreRefusedWithTheElementAndTheReason) {
         {"not an object", json::array(), "one JSON object"},
         {"unknown key", {{"name", "r"}, {"kind", "canvas"}, {"colour", {1, 1, 1, 1}}}, "'r': unknown key 'colour'"},
         {"nameless child", {{"name", "r"}, {"kind", "canvas"}, {"children", {{{"kind", "image"}}}}}, "needs a 'name'"},
+        // A name or slot that is not text is refused, not thrown (found by the fuzzer).
+        {"a name that is a list", {{"name", "r"}, {"kind", "canvas"}, {"children", {{{"name", {1}}}}}}, "needs a 'name'"},
+        {"a slot that is a number",
+         {{"name", "r"}, {"kind", "canvas"}, {"templates", {{"t", {{"name", "p"}, {"slot", 3}}}}}, {"children", {{{"use", "t"}}}}},
+         "'slot' expects the name of an element"},
         {"unknown kind", {{"name", "r"}, {"kind", "window"}}, "unknown kind 'window'"},
         {"canvas below the root",
          {{"name", "r"}, {"kind", "canvas"}, {"children", {{{"name", "c"}, {"kind", "canvas"}}}}},

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
+#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -93,6 +97,36 @@ TEST_F(TestScenes, PoolsAreABedToStandOnUnderATriggerAllWithThePoolsTag) {
         EXPECT_NEAR(bed.transform().position().y + floor.size().y / 2, 1.8f, 1e-5f) << name; // the bed's top
         EXPECT_FLOAT_EQ(floor.size().x, 2.0f) << name;
     }
+}
+
+TEST_F(TestScenes, PoolsMoveFireAndBlackPoolsGlowAndBlackPoolsBubble) {
+    ASSERT_TRUE(loadScene("test/terrain"));
+    auto sprite = [&](engine::GameObject& pool, const char* part) -> engine::SpriteRenderer& {
+        return component<engine::SpriteRenderer>(pool.transform().find(part)->gameObject());
+    };
+    struct Seen {
+        std::set<std::string> surfaces;
+        float glowLow = 1.0f, glowHigh = 0.0f, bubbleMost = 0.0f;
+    };
+    std::map<std::string, Seen> seen;
+    for (int frame = 0; frame < 200; ++frame) { // over three seconds: every clip's whole loop
+        engine.frame();
+        for (const char* name : {"water", "fire", "black"}) {
+            engine::GameObject& pool = named(name);
+            Seen& s = seen[name];
+            s.surfaces.insert(sprite(pool, "surface").sprite());
+            if (pool.transform().find("glow")) {
+                s.glowLow = std::min(s.glowLow, sprite(pool, "glow").color.a);
+                s.glowHigh = std::max(s.glowHigh, sprite(pool, "glow").color.a);
+            }
+            if (pool.transform().find("bubbleA")) s.bubbleMost = std::max(s.bubbleMost, sprite(pool, "bubbleA/b").color.a);
+        }
+    }
+    for (const char* name : {"water", "fire", "black"}) EXPECT_EQ(seen[name].surfaces.size(), 3u) << name << ": all three frames";
+    EXPECT_EQ(named("water").transform().find("glow"), nullptr) << "water throws no light";
+    for (const char* name : {"fire", "black"}) EXPECT_GT(seen[name].glowHigh - seen[name].glowLow, 0.3f) << name << " pulses";
+    EXPECT_GT(seen["black"].bubbleMost, 0.9f) << "a bubble swells and shows";
+    EXPECT_EQ(named("fire").transform().find("bubbleA"), nullptr);
 }
 
 TEST_F(TestScenes, SnowAndBoxesAreSolidAndTagged) {
