@@ -27,6 +27,8 @@
 #include "mechanisms/LiftPrefabs.h"
 #include "platform/PlatformSetup.h"
 #include "services/ads/AdsSetup.h"
+#include "services/promo/PromoSetup.h"
+#include "services/rating/RatingSetup.h"
 
 namespace game {
 
@@ -95,6 +97,8 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    registerPromo();
+    registerRating();
     installBeamMechanisms(engine);
     installLifts(engine);
     platform::installPlatform(engine);

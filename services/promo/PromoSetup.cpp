@@ -1,6 +1,7 @@
 #include "services/promo/PromoSetup.h"
 
 #include "engine/scenes/Fields.h"
+#include "services/promo/ScreenPrefab.h"
 #include "services/promo/Type1Control.h"
 #include "services/promo/Type2Control.h"
 #include "services/promo/Type3Control.h"
@@ -15,6 +16,7 @@ void registerPromo() {
     engine::ComponentTypes::add<Type1Control>("Type1Control");
     engine::ComponentTypes::add<Type2Control>("Type2Control");
     engine::ComponentTypes::add<Type3Control>("Type3Control");
+    addScreenPrefab("MoreGames", "ui/layouts/more_games.json");
 }
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "engine/scenes/FileProvider.h"
 #include "engine/scenes/JsonFile.h"
 #include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "services/promo/itemMoreGame.h"
 
 namespace game {
@@ -29,6 +31,12 @@ itemMoreGame* TileTemplate::copy(engine::Engine& engine, engine::Transform& unde
         if (tile) tile->scene().destroy(*tile);
     }
     return item;
+}
+
+engine::Ref<engine::RectTransform> listContent(engine::RectTransform& view, const engine::Ref<engine::RectTransform>& content) {
+    if (content) return content;
+    const auto* scroll = view.gameObject().getComponent<engine::ScrollView>();
+    return scroll ? scroll->content : engine::Ref<engine::RectTransform>();
 }
 
 } // namespace game

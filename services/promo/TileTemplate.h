@@ -5,8 +5,11 @@
 
 #include "engine/ui/ScreenLayout.h"
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 class Engine;
+class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -26,5 +29,9 @@ public:
 private:
     std::optional<engine::ScreenLayout> layout_;
 };
+
+/// A list's content rectangle: `content` as set, else the content of the scroll view on `view`
+/// (which a layout file cannot name, as the scroll view makes it).
+engine::Ref<engine::RectTransform> listContent(engine::RectTransform& view, const engine::Ref<engine::RectTransform>& content);
 
 } // namespace game

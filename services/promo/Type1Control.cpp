@@ -15,7 +15,6 @@ void Type1Control::describe(engine::Fields<Type1Control>& f) {
         .field("_rect", &Type1Control::_rect)
         .required()
         .field("_rectContent", &Type1Control::_rectContent)
-        .required()
         .field("sizeObj", &Type1Control::sizeObj)
         .field("distanceObj", &Type1Control::distanceObj)
         .data("ObjProfile", &Type1Control::ObjProfile)
@@ -24,8 +23,13 @@ void Type1Control::describe(engine::Fields<Type1Control>& f) {
 
 void Type1Control::start() {
     engine::RectTransform* view = _rect.get();
+    if (!view) return;
+    _rectContent = listContent(*view, _rectContent);
     engine::RectTransform* content = _rectContent.get();
-    if (!view || !content) return;
+    if (!content) {
+        engine().log().error("more games: the list on " + gameObject().name() + " has no content to put tiles in");
+        return;
+    }
     if (SizeScrollView != glm::vec2(0.0f)) view->setSizeDelta(SizeScrollView);
     const int n = static_cast<int>(ObjProfile.size());
     content->setSizeDelta(verticalContentSize(n, sizeObj, distanceObj));

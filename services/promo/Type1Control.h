@@ -24,6 +24,7 @@ public:
     /// Size given to the scroll view at start; (0, 0) leaves it as laid out.
     glm::vec2 SizeScrollView{0.0f};
     engine::Ref<engine::RectTransform> _rect;
+    /// Where the tiles go; unset: the content of the scroll view on `_rect`.
     engine::Ref<engine::RectTransform> _rectContent;
     glm::vec2 sizeObj{0.0f};
     /// Its height is the gap between tiles.

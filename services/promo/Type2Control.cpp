@@ -20,7 +20,6 @@ void Type2Control::describe(engine::Fields<Type2Control>& f) {
         .field("_rect", &Type2Control::_rect)
         .required()
         .field("_rectContent", &Type2Control::_rectContent)
-        .required()
         .field("sizeObj", &Type2Control::sizeObj)
         .field("distanceObj", &Type2Control::distanceObj)
         .data("ObjProfile", &Type2Control::ObjProfile)
@@ -29,8 +28,13 @@ void Type2Control::describe(engine::Fields<Type2Control>& f) {
 
 void Type2Control::start() {
     engine::RectTransform* view = _rect.get();
+    if (!view) return;
+    _rectContent = listContent(*view, _rectContent);
     engine::RectTransform* content = _rectContent.get();
-    if (!view || !content) return;
+    if (!content) {
+        engine().log().error("more games: the list on " + gameObject().name() + " has no content to put tiles in");
+        return;
+    }
     if (SizeScrollView != glm::vec2(0.0f)) view->setSizeDelta(SizeScrollView);
     tile_.load(engine(), ObjMore);
     if (!ConstantSdk::listMoreApp) {

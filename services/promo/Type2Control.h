@@ -28,6 +28,7 @@ class Type2Control : public engine::Component {
 public:
     glm::vec2 SizeScrollView{0.0f};
     engine::Ref<engine::RectTransform> _rect;
+    /// Where the tiles go; unset: the content of the scroll view on `_rect`.
     engine::Ref<engine::RectTransform> _rectContent;
     glm::vec2 sizeObj{0.0f};
     /// Its width is the gap between tiles.

@@ -1,7 +1,5 @@
 #include "services/promo/Type3Control.h"
 
-#include <random>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scenes/Fields.h"
@@ -27,7 +25,7 @@ void Type3Control::start() {
         engine().log().error("more games: Type3Control on " + gameObject().name() + " has no apps to pick from");
         return;
     }
-    a = std::uniform_int_distribution<int>(0, static_cast<int>(ObjProfile.size()) - 1)(promoRandom());
+    a = randomIndex(ObjProfile.size());
     TileTemplate tile;
     if (!tile.load(engine(), ObjMore)) return;
     engine::Transform& parent = gameObject().transform();

@@ -89,6 +89,11 @@ protected:
         pending_.push_back([name, down](engine::Input& input) { input.keyEvent(name, down); });
     }
 
+    /// Text typed into the focused text field (next frame).
+    void type(const std::string& text) {
+        pending_.push_back([text](engine::Input& input) { input.appendText(text); });
+    }
+
     engine::GameObject& object(const std::string& name) {
         engine::GameObject* o = engine.find(name);
         if (!o) throw std::runtime_error("no object " + name);
