@@ -157,8 +157,8 @@ TEST_F(MoreGamesPanels, TheThreeButtonsShowTheCataloguesIconsAndOpenItsAddresses
     load("services/demo");
     frames(2);
     EXPECT_EQ(component<engine::Image>("btnMoreGame1").sprite(), app("one").icon);
-    EXPECT_EQ(component<engine::Image>("btnMoreGame2").sprite(), "ui/promo/app_icon.svg") << "bytes that are no icon";
-    EXPECT_EQ(component<engine::Image>("btnMoreGame3").sprite(), "ui/promo/app_icon.svg");
+    EXPECT_EQ(component<engine::Image>("btnMoreGame2").sprite(), "ui/promo/tidewright_icon.svg") << "bytes that are no icon";
+    EXPECT_EQ(component<engine::Image>("btnMoreGame3").sprite(), "ui/promo/stonebloom_icon.svg");
     int decoded = 0;
     for (const std::string& line : engine.log().lines()) decoded += line == "I Lay dc data anh" ? 1 : 0;
     EXPECT_EQ(decoded, 1);
@@ -181,7 +181,7 @@ TEST_F(MoreGamesPanels, WithoutACatalogueTheButtonsKeepTheirPicturesAndOpenTheFa
     }
     EXPECT_EQ(addresses->opened(), (std::vector<std::string>{"com.example.one", "com.example.two", "com.example.three"}));
     EXPECT_TRUE(downloads->requested().empty());
-    EXPECT_EQ(component<engine::Image>("btnMoreGame1").sprite(), "ui/promo/app_icon.svg");
+    EXPECT_EQ(component<engine::Image>("btnMoreGame1").sprite(), "ui/promo/lantern_drift_icon.svg");
 }
 
 TEST_F(MoreGamesPanels, TheRandomTileIsAnyOfItsListWithEqualChanceAndItsCloseQuits) {
