@@ -98,6 +98,9 @@ TEST_F(ServiceDemo, AWindowMadeOnRequestAsksAtOnceAndItsMakerOutlivesTheScene) {
     engine::GameObject& made = object("RatingWindowOnRequest");
     EXPECT_TRUE(made.transform().find("rateMain")->gameObject().activeInHierarchy());
     EXPECT_FALSE(made.getComponent<RateGame>()->acceptButton->interactable);
+    maker->vc = "ui/layouts/more_games.json"; // any other index makes the other template
+    maker->CallRate(2);
+    EXPECT_NE(engine.find("MoreGames"), nullptr);
     load("play/win");
     EXPECT_EQ(RateGameCallColtrol::Instance.get(), maker) << "it survives scene loads";
 }
