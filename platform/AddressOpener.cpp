@@ -40,7 +40,8 @@ std::optional<std::string> desktopAddressFor(std::string_view address, std::stri
         if (storeWebPage.empty() || !forms::applicationId(id)) return std::nullopt;
         return std::string(storeWebPage) + std::string(id);
     }
-    if (address.starts_with("https://") || address.starts_with("http://")) return std::string(address);
+    // The game's pages are all https; a plain http address would open a page anyone on the way can change.
+    if (address.starts_with("https://")) return std::string(address);
     return std::nullopt;
 }
 

@@ -15,7 +15,7 @@ public:
 };
 
 /// The address the desktop opens for `address`: a store page ("market://details?id=<app id>") as
-/// the store's web page (`storeWebPage` followed by the id), a web address (http or https) as it
+/// the store's web page (`storeWebPage` followed by the id), a web address (https) as it
 /// is, and with `mailLinks` a mail link ("mailto:" a mail address, then an optional query of
 /// percent-encoded fields) as it is. Absent for anything else, for a store page whose id is not an
 /// application id, and for text with blanks or control characters.

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/ScreenLayout.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AddressOpener.h"
 #include "platform/Platform.h"
@@ -101,6 +102,8 @@ TEST_F(MoreGamesPanels, TheFirstStripShowsEachTileAsItsIconArrivesAndLaterStrips
     network();
     using Tiles = std::map<float, std::string, std::greater<>>;
     EXPECT_EQ(tiles(first), (Tiles{{242.0f, "com.example.two"}})) << "a failed icon still shows its app, in its place";
+    EXPECT_EQ(engine.log().lines().back(), "E more games: the icon " + app("two").icon +
+                                               " is not used (HTTP 404); the picture stays as it was");
     network();
     EXPECT_EQ(tiles(first), (Tiles{{242.0f, "com.example.two"}, {106.0f, "com.example.three"}}));
     network();
@@ -129,6 +132,31 @@ TEST_F(MoreGamesPanels, WithoutACatalogueTheStripShowsItsOwnListAndAnEmptyOneSho
     EXPECT_EQ(contentWidth(empty), 100.0f - 24.0f);
     ASSERT_TRUE(Type2Control::ObjLoadProfile);
     EXPECT_TRUE(Type2Control::ObjLoadProfile->empty());
+}
+
+TEST_F(MoreGamesPanels, TheVerticalListPutsItsFirstAppLowestInTheContentItIsGiven) {
+    std::string error;
+    const auto layout = engine::readScreenLayout(nlohmann::json::parse(R"({
+        "name": "column", "kind": "canvas",
+        "children": [{"name": "columnView", "kind": "scrollView", "size": [160, 400], "contentSize": [160, 400],
+                      "components": {"Type1Control": {"_rect": "@columnView", "_rectContent": "@columnTiles",
+                          "SizeScrollView": [180, 420], "sizeObj": [100, 120], "distanceObj": [0, 20],
+                          "ObjMore": "ui/layouts/moregame_tile.json",
+                          "ObjProfile": [{"_package": "com.example.one"}, {"_package": "com.example.two"}]}},
+                      "children": [{"name": "columnTiles", "kind": "element", "anchorMin": [0, 1], "anchorMax": [0, 1],
+                                    "pivot": [0, 1], "sizeDelta": [160, 400]}]}]})"), "column", error);
+    ASSERT_TRUE(layout) << error;
+    ASSERT_NE(engine::buildScreenLayout(engine.scenes().activeScene(), *layout, error), nullptr) << error;
+    frames(1);
+    EXPECT_EQ(component<engine::RectTransform>("columnView").sizeDelta(), glm::vec2(180.0f, 420.0f));
+    // 2·120 + 20 + 100 = 360 high; the first at 60 + 50 − 360, the second at −0.5·h − 50.
+    EXPECT_EQ(component<engine::RectTransform>("columnTiles").sizeDelta(), glm::vec2(0.0f, 360.0f));
+    std::map<float, std::string> byHeight;
+    for (engine::Transform* t : object("columnTiles").transform().children()) {
+        EXPECT_EQ(t->localPosition().x, 90.0f) << "centred in the view";
+        byHeight[t->localPosition().y] = t->gameObject().getComponent<itemMoreGame>()->urlMore.substr(std::string(kStore).size());
+    }
+    EXPECT_EQ(byHeight, (std::map<float, std::string>{{-250.0f, "com.example.one"}, {-110.0f, "com.example.two"}}));
 }
 
 TEST_F(MoreGamesPanels, ATileOpensItsStorePageAndShakesAfterAWhile) {

@@ -1,6 +1,7 @@
 // The rating window's rules: when it shows, what "later" postpones it to, where the stars lead,
 // what each choice reports and stores, and the feedback mail that goes off the game loop.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ TEST_F(RateGameRules, StarsLightUpToTheChoiceAndLeadToTheStoreOrTheForm) {
         EXPECT_FALSE(interactable("btnRateAccept")) << "no star yet";
         tap("btnRateAccept");
         frames(1);
+        window().AcceptRating();
         EXPECT_TRUE(showing()) << "accepting without a star does nothing";
         tap("star5");
         frames(1);
@@ -156,6 +158,8 @@ TEST_F(RateGameRules, FeedbackGoesOutLineByLineAndClosesTheWindowOnceSent) {
     EXPECT_TRUE(window().isSending());
     EXPECT_TRUE(active("rateSending")) << "the form shows that it is sending";
     EXPECT_FALSE(interactable("btnSendFeedback")) << "and is not sent twice";
+    window().SendMail();
+    EXPECT_EQ(mail->sent().size(), 1u);
     EXPECT_EQ(pref("isAppRated"), -1) << "nothing is stored before the server took it";
     frames(1);
     EXPECT_FALSE(window().gameObject().activeSelf());
@@ -182,6 +186,23 @@ TEST_F(RateGameRules, AMailThatIsNotSentKeepsTheFormAsThePlayerWroteIt) {
     EXPECT_TRUE(interactable("btnSendFeedback")) << "the player may try again";
     EXPECT_EQ(pref("isAppRated"), -1);
     EXPECT_EQ(engine.log().lines().back(), "E rating window: the feedback mail was not sent: the server refused the login");
+}
+
+TEST_F(RateGameRules, WithoutConfiguredAddressesNoMailIsTried) {
+    platform::current().config = platform::GameConfig(nlohmann::json::parse(R"({"mail": {"to": "studio@emberfrost.test"}})"));
+    openGame();
+    window().Init(3);
+    window().RateApplication(2);
+    window().AcceptRating();
+    window().SendMail();
+    frames(2);
+    EXPECT_TRUE(mail->sent().empty());
+    EXPECT_TRUE(active("rateFeedback"));
+    EXPECT_FALSE(window().isSending());
+    const auto lines = engine.log().lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "E rating window: no feedback mail is configured (mail.from, mail.to); the feedback is not sent"),
+              lines.end());
 }
 
 TEST_F(RateGameRules, NoHeaderCanBeSmuggledInThroughTheMailField) {
