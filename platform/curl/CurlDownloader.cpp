@@ -85,11 +85,14 @@ struct CurlDownloader::Worker {
             int left = 0;
             while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
-                auto it = active.find(msg->easy_handle);
-                if (it != active.end()) finish(*it->second, msg->easy_handle, msg->data.result);
-                curl_multi_remove_handle(multi, msg->easy_handle);
-                curl_easy_cleanup(msg->easy_handle);
-                active.erase(msg->easy_handle);
+                // The message lives in the handle: read it before the handle goes.
+                CURL* easy = msg->easy_handle;
+                const CURLcode result = msg->data.result;
+                auto it = active.find(easy);
+                if (it != active.end()) finish(*it->second, easy, result);
+                curl_multi_remove_handle(multi, easy);
+                curl_easy_cleanup(easy);
+                active.erase(easy);
             }
             curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
         }
