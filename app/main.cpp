@@ -15,19 +15,26 @@
 #include "engine/core/AssetFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
+#include "app/Recording.h"
+#include "engine/headless/InputRecorder.h"
 #include "engine/headless/Runner.h"
 #include "engine/headless/Script.h"
 #include "engine/prefs/DurableFile.h"
 #include "engine/scenes/SceneChecker.h"
+#include "engine/scenes/SceneWatcher.h"
 #include "game/GameSetup.h"
+#include "level/SolutionLibrary.h"
 
 namespace {
 
 struct Options {
     bool headless = false;
     bool fullscreen = false;
+    bool watch = false;
     std::string scene;
     std::string scriptFile;
+    std::string recordFile;
+    std::string replayFile;
     long frames = -1;
     std::string dataDir;
     std::string dumpFile;
@@ -72,14 +79,25 @@ int runHeadless(engine::Engine& engine, const Options& options) {
             return 1;
         }
     }
-    const engine::RunResult result = engine::runScript(engine, script, [&](long frame) {
+    engine::ScriptPlayer player(engine, script);
+    std::optional<engine::InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder.emplace(engine, *script.scene, script.ads);
+        recorder->attach();
+    }
+    while (player.step([&](long frame) {
         if (trace.is_open()) trace << engine::traceFrame(engine, frame, options.traceObjects).dump() << '\n';
-    });
+    })) {
+    }
+    const engine::RunResult result = player.result();
     if (trace.is_open() && !trace.flush()) {
         std::cerr << "emberfrost: could not write " << options.traceFile << '\n';
         return 1;
     }
     if (!result.message.empty()) std::cerr << "emberfrost: " << result.message << '\n';
+    if (recorder && result.exitCode != engine::kRunBadInput && !app::writeRecording(engine, *recorder, options.recordFile)) {
+        return result.exitCode == engine::kRunOk ? 1 : result.exitCode;
+    }
 
     if (!options.screenshotFile.empty() && !engine.graphics().saveScreenshot(options.screenshotFile)) {
         std::cerr << "emberfrost: could not write screenshot " << options.screenshotFile << '\n';
@@ -103,8 +121,14 @@ int main(int argc, char** argv) {
     CLI::App cli{"Emberfrost: a fire and an ice character, one puzzle at a time."};
     cli.add_flag("--headless", options.headless, "run without a window, 1/60 s per frame");
     cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen (F11 toggles)");
+    cli.add_flag("--watch", options.watch,
+                 "reload the open scene when its file, or a tileset or template it uses, changes on disk");
     cli.add_option("--scene", options.scene, "scene to start in: a build index or a name");
     cli.add_option("--script", options.scriptFile, "headless script (JSON) of timed input events");
+    auto* record = cli.add_option("--record", options.recordFile,
+                                  "write the input as a script when the level is won or the game closes");
+    cli.add_option("--replay", options.replayFile, "play a script back in the window at 1/60 s per frame, then play on")
+        ->excludes(record);
     cli.add_option("--frames", options.frames, "frames to run headless (overrides the script)")
         ->check(CLI::Validator(
             [](const std::string& value) {
@@ -145,6 +169,10 @@ int main(int argc, char** argv) {
         game::install(engine);
         return engine::runSceneCheck(engine, options.checkFiles, std::cout, std::cerr);
     }
+    if (options.headless && !options.replayFile.empty()) {
+        std::cerr << "emberfrost: --replay plays in the window; a headless run plays a recording with --script\n";
+        return engine::kRunBadInput;
+    }
     if (!options.checkFiles.empty()) {
         std::cerr << "emberfrost: scene files are only taken with --check-scenes\n";
         return engine::kRunBadInput;
@@ -157,6 +185,7 @@ int main(int argc, char** argv) {
     config.display.window = !options.headless;
     config.display.software = options.headless && !options.screenshotFile.empty();
     config.display.fullscreen = options.fullscreen;
+    config.gamepads = !options.headless;
     if (options.screen.size() == 2) {
         config.display.outputWidth = options.screen[0];
         config.display.outputHeight = options.screen[1];
@@ -165,6 +194,8 @@ int main(int argc, char** argv) {
     engine::Engine engine(config);
     engine.log().info("assets: " + config.assetDir.string());
     game::install(engine);
+    game::setSolutionFolder(game::findSolutionFolder(config.assetDir, EMBERFROST_SOLUTION_DIR));
+    if (options.watch) engine::watchScenes(engine);
 
     if (options.headless) return runHeadless(engine, options);
 
@@ -172,7 +203,5 @@ int main(int argc, char** argv) {
         std::cerr << "emberfrost: no window could be opened (try --headless)\n";
         return 1;
     }
-    if (!engine::loadSceneByIndexOrName(engine, startScene(engine, options.scene))) return 1;
-    engine.run();
-    return 0;
+    return app::runWindow(engine, startScene(engine, options.scene), options.recordFile, options.replayFile);
 }

@@ -16,9 +16,13 @@
 #include "level/Decoration.h"
 #include "level/ExitDoor.h"
 #include "level/InputManager.h"
+#include "level/FocusPause.h"
 #include "level/KCtext.h"
 #include "level/KimCuong.h"
 #include "level/LevelPrefabs.h"
+#include "level/PopupSelection.h"
+#include "level/SolutionBadge.h"
+#include "level/SolutionOffer.h"
 #include "level/PauseSound.h"
 #include "level/PlayOnShow.h"
 #include "level/VictoryStats.h"
@@ -46,6 +50,10 @@ void registerComponents() {
     engine::ComponentTypes::add<OpenDoor>("OpenDoor");
     engine::ComponentTypes::add<openDoorIce>("openDoorIce");
     engine::ComponentTypes::add<Decoration>("Decoration");
+    engine::ComponentTypes::add<PopupSelection>("PopupSelection");
+    engine::ComponentTypes::add<FocusPause>("FocusPause");
+    engine::ComponentTypes::add<SolutionOffer>("SolutionOffer");
+    engine::ComponentTypes::add<SolutionBadge>("SolutionBadge");
     engine::ComponentTypes::add<ButtonFade>("ButtonFade");
     engine::ComponentTypes::add<VictoryStats>("VictoryStats");
     engine::ComponentTypes::add<PauseSound>("PauseSound");

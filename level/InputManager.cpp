@@ -13,6 +13,7 @@
 #include "engine/scenes/SceneLinks.h"
 #include "level/ExitDoor.h"
 #include "level/Progress.h"
+#include "level/SolutionPlayer.h"
 #include "mechanisms/Motion.h"
 #include "services/ads/AdmobHandler.h"
 
@@ -134,8 +135,8 @@ void InputManager::update() {
     if (ImaRed) ImaRed->setActive(fire);
     if (swapStep(stateOf(btnSwap), PlayKeys::swap(engine().input()), swap, fire) && audioSwap) audioSwap->play();
 
-    // Escape is the device's back key.
-    if (engine().input().getKey("Escape") && !showing(popGO) && !showing(popVic)) {
+    // The device's back key: Escape, or a controller's start button.
+    if (engine().input().getBack() && !showing(popGO) && !showing(popVic)) {
         if (popPause) popPause->setActive(true);
         engine().time().setTimeScale(0.0f);
     }
@@ -145,7 +146,8 @@ void InputManager::update() {
 
 void InputManager::processWin() {
     const int index = engine().scenes().activeBuildIndex();
-    if (const auto write = progressForWin(index, engine().prefs())) {
+    // A watched solution is not the player's win.
+    if (const auto write = SolutionPlayer::watching() ? std::nullopt : progressForWin(index, engine().prefs())) {
         engine().prefs().setInt(write->key, write->value);
         engine().prefs().flush();
     }

@@ -188,10 +188,11 @@ void AdOverlay::cover(bool covering) {
     covering_ = covering;
     engine::Engine& e = engine();
     if (covering) {
+        // Suspended first, so that those who hear the pause notice can tell an ad from the background.
+        e.input().setSuspended(true);
         e.applicationPause(true);
         soundWasPaused_ = e.audio().paused();
         e.audio().setPaused(true);
-        e.input().setSuspended(true);
     } else {
         e.input().setSuspended(false);
         e.audio().setPaused(soundWasPaused_);

@@ -2,8 +2,9 @@
 
 #include "platform/Activity.h"
 #include "platform/AddressOpener.h"
-#include "platform/RecordingAnalytics.h"
+#include "platform/JavaBridge.h"
 #include "platform/PushMessaging.h"
+#include "platform/RecordingAnalytics.h"
 #include "platform/ScriptedAdNetwork.h"
 #include "platform/ScriptedDownloader.h"
 #include "platform/ScriptedMailSender.h"
@@ -19,7 +20,8 @@ Platform standIns() {
                     std::make_shared<ScriptedMailSender>(),
                     std::make_shared<RecordingAnalytics>(),
                     std::make_shared<LocalPushMessaging>(),
-                    GameConfig()};
+                    GameConfig(),
+                    std::make_shared<NoJavaBridge>()};
 }
 } // namespace
 

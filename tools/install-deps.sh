@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox
   appstream desktop-file-utils dpkg-dev
+  # the Java bridge: jni.h, javac for its Java side, and the Java VM its tests run in
+  openjdk-17-jdk-headless
   # the fuzz build (tools/fuzz.sh): clang and its libFuzzer runtime
   clang libclang-rt-14-dev
   # the browser build (tools/web/): the compiler, the build tool and the browser its test plays

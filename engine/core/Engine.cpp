@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/gui/Gui.h"
+#include "engine/input/Gamepads.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 
@@ -22,6 +23,7 @@ Engine::Engine(EngineConfig config)
       audio_(std::make_unique<Audio>(*this)),
       ui_(std::make_unique<UiSystem>(*this)),
       gui_(std::make_unique<Gui>(*this)),
+      gamepads_(std::make_unique<Gamepads>(log_, input_, config_.gamepads, config_.dataDir)),
       scenes_(*this) {
     MainThreadQueue::game().adoptCallingThread();
     if (!config_.dataDir.empty()) {
@@ -69,6 +71,7 @@ void Engine::runStarts() {
 }
 
 void Engine::applicationPause(bool paused) {
+    inBackground_ = paused;
     if (paused) input_.releaseAll();
     auto call = [paused](Component& c) { c.onApplicationPause(paused); };
     scenes_.persistentScene().forEachEnabled(call);
@@ -76,7 +79,8 @@ void Engine::applicationPause(bool paused) {
 }
 
 void Engine::frame() {
-    if (config_.headless) {
+    if (config_.headless || fixedDelta_) {
+        lastTicks_ = 0; // measuring starts afresh when real deltas come back
         frame(Time::kHeadlessDelta);
         return;
     }
@@ -92,6 +96,7 @@ void Engine::frame(float realDelta) {
     time_.beginFrame(realDelta);
     input_.beginFrame();
     graphics_->pollEvents();
+    gamepads_->poll();
     log_.deliverQueued();
     if (inputFeeder_) inputFeeder_(input_);
     MainThreadQueue::game().drain([this](const std::string& what) { log_.error("a queued callback failed: " + what); });

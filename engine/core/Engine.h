@@ -20,6 +20,7 @@ namespace engine {
 
 class Audio;
 enum class FrameHook : std::uint8_t;
+class Gamepads;
 class Gui;
 class PhysicsWorld;
 class UiSystem;
@@ -30,6 +31,7 @@ struct EngineConfig {
     DisplayConfig display;
     std::filesystem::path assetDir;  ///< where scenes, sprites and sounds are read from
     std::filesystem::path dataDir;   ///< where preferences and the log file are written
+    bool gamepads = false;           ///< open game controllers (a headless run leaves them out)
 };
 
 /// The engine: owns every subsystem and runs the frame loop (see Component for the order).
@@ -53,6 +55,7 @@ public:
     Audio& audio() { return *audio_; }
     UiSystem& ui() { return *ui_; }
     Gui& gui() { return *gui_; }
+    Gamepads& gamepads() { return *gamepads_; }
     /// Work posted from other threads; the engine runs it once a frame (see MainThreadQueue).
     MainThreadQueue& mainThread() { return MainThreadQueue::game(); }
 
@@ -75,9 +78,17 @@ public:
 
     /// Called each frame right after the window's events, to feed scripted input.
     void setInputFeeder(std::function<void(Input&)> feeder) { inputFeeder_ = std::move(feeder); }
+    const std::function<void(Input&)>& inputFeeder() const { return inputFeeder_; }
+    /// Window runs too advance exactly 1/60 s a frame while this is on, as headless runs always
+    /// do (a recorded run plays back as it was recorded).
+    void setFixedFrameDelta(bool fixed) { fixedDelta_ = fixed; }
+    bool fixedFrameDelta() const { return fixedDelta_; }
 
     /// Sends the application-pause notice (true: to the background) to every enabled component.
     void applicationPause(bool paused);
+    /// Whether the last application-pause notice sent the game to the background (a scene
+    /// that starts meanwhile can tell).
+    bool inBackground() const { return inBackground_; }
 
 private:
     void callHook(FrameHook hook);
@@ -95,9 +106,12 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<Gui> gui_;
+    std::unique_ptr<Gamepads> gamepads_;
     SceneManager scenes_; // last: scenes are torn down before the subsystems their objects use
     std::function<void(Input&)> inputFeeder_;
     bool quit_ = false;
+    bool inBackground_ = false;
+    bool fixedDelta_ = false;
     unsigned long long lastTicks_ = 0;
 };
 

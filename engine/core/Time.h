@@ -30,6 +30,12 @@ public:
     /// Number of fixed steps due this frame (0 while the time scale is 0).
     int takeFixedSteps();
     void setInFixedStep(bool in) { inFixedStep_ = in; }
+    /// Fixed steps and the smoothed delta start afresh, as when the engine started, so that a
+    /// recorded run played from here steps exactly as it did when it was recorded.
+    void restartSteps() {
+        accumulator_ = 0.0f;
+        haveSmooth_ = false;
+    }
 
 private:
     float delta_ = 0.0f;

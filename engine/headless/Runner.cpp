@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
-#include <map>
 #include <set>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/headless/EventFeeder.h"
 #include "engine/input/Input.h"
 #include "engine/scenes/Fields.h"
 #include "engine/scenes/SceneCatalog.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -122,71 +121,6 @@ std::string firstUnknownTarget(Engine& engine, const Script& script) {
 }
 
 } // namespace
-
-/// Feeds one frame's script events into the input. Fingers are numbered per pressed name.
-class EventFeeder {
-public:
-    EventFeeder(Engine& engine, const Script& script) : engine_(engine), script_(script) {}
-
-    void feed(Input& input, long frame) {
-        while (next_ < script_.events.size() && script_.events[next_].frame <= frame) {
-            if (!apply(input, script_.events[next_])) return;
-            ++next_;
-        }
-    }
-    const std::string& error() const { return error_; }
-
-private:
-    bool apply(Input& input, const ScriptEvent& e) {
-        using Kind = ScriptEvent::Kind;
-        if (e.kind == Kind::Type) {
-            input.appendText(e.target); // to the focused text field, as typing would
-            return true;
-        }
-        if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
-            if (!input.keyEvent(e.target, e.kind == Kind::KeyDown)) {
-                error_ = "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";
-                return false;
-            }
-            return true;
-        }
-        const auto position = locate(e);
-        if (!position) return false;
-        if (e.kind == Kind::Press || e.kind == Kind::Click) {
-            const long finger = nextFinger_++;
-            input.pointerDown(finger, *position);
-            if (e.kind == Kind::Click) {
-                input.pointerUp(finger, *position);
-            } else {
-                fingers_[e.target] = finger;
-            }
-        } else if (auto it = fingers_.find(e.target); it != fingers_.end()) {
-            input.pointerUp(it->second, *position);
-            fingers_.erase(it);
-        }
-        return true;
-    }
-
-    std::optional<glm::vec2> locate(const ScriptEvent& e) {
-        GameObject* object = engine_.find(e.target);
-        if (!object) {
-            error_ = "frame " + std::to_string(e.frame) + ": unknown interface name '" + e.target + "'";
-            return std::nullopt;
-        }
-        auto centre = engine_.ui().screenCenterOf(*object);
-        if (!centre) {
-            error_ = "frame " + std::to_string(e.frame) + ": '" + e.target + "' is not an interface element";
-        }
-        return centre;
-    }
-
-    Engine& engine_;
-    const Script& script_;
-    std::size_t next_ = 0;
-    long nextFinger_ = 1;
-    std::map<std::string, long> fingers_;
-    std::string error_;
-};
 
 bool loadSceneByIndexOrName(Engine& engine, const std::string& which) {
     const auto index = asIndex(which);

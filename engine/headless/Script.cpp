@@ -24,6 +24,12 @@ std::optional<std::string> unknownMember(const nlohmann::json& object, std::init
     return std::nullopt;
 }
 
+constexpr std::pair<const char*, ScriptEvent::Kind> kKinds[] = {
+    {"press", ScriptEvent::Kind::Press},      {"release", ScriptEvent::Kind::Release},
+    {"click", ScriptEvent::Kind::Click},      {"key_down", ScriptEvent::Kind::KeyDown},
+    {"key_up", ScriptEvent::Kind::KeyUp},     {"type", ScriptEvent::Kind::Type},
+};
+
 bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, std::string& error) {
     const std::string where = "event " + std::to_string(index);
     if (!e.is_object()) {
@@ -36,11 +42,6 @@ bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, st
         return false;
     }
     out.frame = static_cast<long>(*frame);
-    static constexpr std::pair<const char*, ScriptEvent::Kind> kKinds[] = {
-        {"press", ScriptEvent::Kind::Press},      {"release", ScriptEvent::Kind::Release},
-        {"click", ScriptEvent::Kind::Click},      {"key_down", ScriptEvent::Kind::KeyDown},
-        {"key_up", ScriptEvent::Kind::KeyUp},     {"type", ScriptEvent::Kind::Type},
-    };
     if (const auto unknown = unknownMember(e, {"frame", "press", "release", "click", "key_down", "key_up", "type"})) {
         error = where + ": unknown field \"" + *unknown + "\"";
         return false;
@@ -123,6 +124,21 @@ std::optional<Script> parseScript(const nlohmann::json& json, std::string& error
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
     return script;
+}
+
+nlohmann::json scriptToJson(const Script& script) {
+    nlohmann::json out = nlohmann::json::object();
+    if (script.scene) out["scene"] = *script.scene;
+    if (script.frames) out["frames"] = *script.frames;
+    out["stop_when"] = script.stopWhen ? nlohmann::json(*script.stopWhen) : nlohmann::json(nullptr);
+    nlohmann::json events = nlohmann::json::array();
+    for (const ScriptEvent& e : script.events) {
+        const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const auto& k) { return k.second == e.kind; });
+        events.push_back({{"frame", e.frame}, {kind->first, e.target}});
+    }
+    out["events"] = std::move(events);
+    if (script.ads) out["ads"] = *script.ads;
+    return out;
 }
 
 std::optional<Script> loadScript(const std::string& file, std::string& error) {

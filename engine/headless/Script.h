@@ -30,5 +30,7 @@ struct Script {
 /// Parses a script. On failure returns nothing and says why in `error`.
 std::optional<Script> parseScript(const nlohmann::json& json, std::string& error);
 std::optional<Script> loadScript(const std::string& file, std::string& error);
+/// The script as its file holds it; parseScript reads it back as it was.
+nlohmann::json scriptToJson(const Script& script);
 
 } // namespace engine

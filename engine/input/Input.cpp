@@ -13,6 +13,8 @@ int Input::keycodeFromName(std::string_view name) {
     return code == SDLK_UNKNOWN ? 0 : static_cast<int>(code);
 }
 
+std::string Input::keyName(int keycode) { return SDL_GetKeyName(static_cast<SDL_Keycode>(keycode)); }
+
 bool Input::getKey(std::string_view name) const {
     if (suspended_) return false;
     const int code = keycodeFromName(name);
@@ -40,13 +42,18 @@ void Input::beginFrame() {
     }
     releaseNextFrame_.clear();
     events_.clear();
+    keyEvents_.clear();
     text_.clear();
     wheel_ = glm::vec2(0.0f);
     pointerWentDown_ = false;
     pointerWentUp_ = false;
+    pads_.beginFrame();
+    playerPressed_ = false;
 }
 
 void Input::keyEvent(int keycode, bool down) {
+    if (!accepts(down)) return;
+    keyEvents_.push_back({keycode, down});
     if (down) {
         if (held_.insert(keycode).second) wentDown_.insert(keycode);
         releaseNextFrame_.erase(keycode);
@@ -66,6 +73,7 @@ bool Input::keyEvent(std::string_view name, bool down) {
 }
 
 void Input::pointerDown(long id, glm::vec2 position) {
+    if (!accepts(true)) return;
     events_.push_back({id, PointerEvent::Kind::Down, position});
     if (id != kMouseId) {
         std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
@@ -79,6 +87,7 @@ void Input::pointerDown(long id, glm::vec2 position) {
 }
 
 void Input::pointerMove(long id, glm::vec2 position) {
+    if (!accepts(false)) return;
     events_.push_back({id, PointerEvent::Kind::Move, position});
     for (Touch& t : touches_) {
         if (t.id == id) t.position = position;
@@ -90,6 +99,7 @@ void Input::pointerMove(long id, glm::vec2 position) {
 }
 
 void Input::pointerUp(long id, glm::vec2 position) {
+    if (!accepts(false)) return;
     events_.push_back({id, PointerEvent::Kind::Up, position});
     std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
     if (primaryId_.has_value() && primaryId_.value == id) {
@@ -104,12 +114,34 @@ void Input::pointerUp(long id, glm::vec2 position) {
     }
 }
 
+void Input::padButton(long device, PadControl control, bool down) {
+    // The pads' own state follows the hardware even while blocked, so that a button let go
+    // meanwhile is not taken as still held; readers see nothing then.
+    accepts(down);
+    pads_.button(device, control, down);
+}
+
+void Input::padAxis(long device, PadAxis axis, float value) { pads_.axis(device, axis, value); }
+
+void Input::padDisconnected(long device) { pads_.disconnect(device); }
+
+void Input::setPlayerInputBlocked(bool blocked) {
+    if (blocked == blocked_) return;
+    releaseAll();
+    blocked_ = blocked;
+}
+
 void Input::releaseAll() {
+    const Scripted scope(*this);
+    pads_.releaseAll();
     std::vector<Touch> fingers = touches_;
     for (const Touch& t : fingers) pointerUp(t.id, t.position);
     if (primaryId_.has_value()) pointerUp(primaryId_.value, pointerPosition_);
     // Lifted at once, taps included: nothing reads as held while the game is away.
-    for (int k : held_) wentUp_.insert(k);
+    for (int k : held_) {
+        wentUp_.insert(k);
+        keyEvents_.push_back({k, false});
+    }
     held_.clear();
     releaseNextFrame_.clear();
 }

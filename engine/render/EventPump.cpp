@@ -1,6 +1,7 @@
 #include "engine/render/EventPump.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Gamepads.h"
 #include "engine/render/Letterbox.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ void EventPump::handle(const SDL_Event& event, const Geometry& g) {
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pause(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) pause(false);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            engine_->graphics().windowResized({event.window.data1, event.window.data2});
+        }
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE && textWanted_) input.appendText("\b");
@@ -95,6 +99,7 @@ void EventPump::handle(const SDL_Event& event, const Geometry& g) {
         break;
     }
     default:
+        engine_->gamepads().handle(event);
         break;
     }
 }

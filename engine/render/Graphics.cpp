@@ -15,6 +15,7 @@
 #include "engine/render/ImageSources.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/WindowPlacement.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -23,6 +24,7 @@ namespace engine {
 namespace {
 constexpr const char* kFont = "fonts/Comfortaa-Bold.ttf";
 constexpr Uint64 kCapFrameMs = 16; // frame cap: about 60 frames per second
+constexpr glm::ivec2 kMinimumWindow{320, 180};
 
 /// Encodes `surface` as PNG in memory and writes it with every byte checked: SDL's own file
 /// writer lets a full disk leave a truncated image behind and still report success.
@@ -115,15 +117,22 @@ bool Graphics::open(const DisplayConfig& config) {
             return false;
         }
         d.videoInit = true;
+        // The window comes back as the player left it (an explicit fullscreen request wins).
+        SDL_Rect usable{};
+        const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+        const WindowPlacement placed =
+            restoredPlacement(engine_->prefs(), {config_.logicalWidth, config_.logicalHeight}, kMinimumWindow,
+                              known ? std::optional<glm::ivec2>({usable.w, usable.h}) : std::nullopt);
+        config_.fullscreen = config_.fullscreen || placed.fullscreen;
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         d.window = SDL_CreateWindow(config_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    config_.logicalWidth, config_.logicalHeight, flags);
+                                    placed.size.x, placed.size.y, flags);
         if (!d.window) {
             log.error(std::string("cannot open a window: ") + SDL_GetError());
             return false;
         }
-        SDL_SetWindowMinimumSize(d.window, 320, 180);
+        SDL_SetWindowMinimumSize(d.window, kMinimumWindow.x, kMinimumWindow.y);
         // A software renderer presents straight to the window's own framebuffer; SDL would otherwise
         // route it through an OpenGL texture, software-emulated on machines without a GPU. SDL makes
         // this choice once, so it is set before any renderer is tried.
@@ -261,9 +270,26 @@ bool Graphics::saveScreenshot(const std::filesystem::path& file) {
 
 void Graphics::setFullscreen(bool on) {
     config_.fullscreen = on;
-    if (impl_->window && SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    SDL_Window* window = impl_->window;
+    if (!window) return;
+    rememberFullscreen(engine_->prefs(), on);
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         engine_->log().error(std::string("fullscreen switch failed: ") + SDL_GetError());
+        return;
     }
+    // Back in a window, at the size the player last gave it (not every platform restores it).
+    if (!on) {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        const WindowPlacement placed = restoredPlacement(engine_->prefs(), {w, h}, kMinimumWindow, std::nullopt);
+        SDL_SetWindowSize(window, placed.size.x, placed.size.y);
+    }
+}
+
+void Graphics::windowResized(glm::ivec2 size) {
+    // Entering fullscreen resizes the window too; only the windowed size is the player's choice.
+    if (impl_->window && !fullscreen()) rememberWindowSize(engine_->prefs(), size);
 }
 
 bool Graphics::fullscreen() const {

@@ -75,8 +75,12 @@ public:
     /// in a window it is written when the next frame is presented. False (logged) on failure.
     bool saveScreenshot(const std::filesystem::path& file);
 
+    /// The window's size and fullscreen state are kept in the preferences and come back when
+    /// the next window opens (WindowPlacement).
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
+    /// The window now has this size, in window points (its event pump calls this).
+    void windowResized(glm::ivec2 size);
 
     /// The main camera (see Camera::main); nullptr when the scenes have no enabled camera.
     Camera* mainCamera() const;

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
@@ -72,6 +73,15 @@ std::optional<glm::mat3> inverseOf(const glm::mat3& m) {
 }
 
 UiRect intersect(const UiRect& a, const UiRect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+/// The interactable selectable that owns `hit` (the nearest one from it up), or nullptr.
+GameObject* selectableOwner(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+        auto* s = o->getComponent<Selectable>();
+        if (s && s->isActiveAndEnabled()) return s->interactable ? o : nullptr;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -203,6 +213,52 @@ void UiSystem::setSelected(GameObject* object) {
     }
 }
 
+std::vector<std::pair<GameObject*, UiRect>> UiSystem::reachable() {
+    layout();
+    std::vector<GameObject*> candidates;
+    for (const Node& n : nodes_) {
+        auto* s = n.object->getComponent<Selectable>();
+        if (s && s->isActiveAndEnabled() && s->interactable) candidates.push_back(n.object);
+    }
+    std::vector<std::pair<GameObject*, UiRect>> out;
+    for (GameObject* o : candidates) {
+        if (isReachable(*o)) out.emplace_back(o, *screenBoundsOf(*o));
+    }
+    return out;
+}
+
+bool UiSystem::isReachable(GameObject& object) {
+    const auto bounds = screenBoundsOf(object);
+    return bounds && object.activeInHierarchy() && selectableOwner(hitTest(bounds->center())) == &object;
+}
+
+bool UiSystem::navigate(NavDirection direction) {
+    const auto options = reachable();
+    std::vector<UiRect> rects;
+    for (const auto& [object, bounds] : options) rects.push_back(bounds);
+    GameObject* current = selected_.get();
+    const auto at = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == current; });
+    std::optional<std::size_t> next;
+    if (at != options.end()) {
+        next = stepTarget(at->second, direction, rects);
+    } else {
+        next = nearestTo(glm::vec2(engine_->graphics().logicalSize()) * 0.5f, rects);
+    }
+    if (!next) return false;
+    setSelected(options[*next].first);
+    navigated_ = true;
+    return true;
+}
+
+bool UiSystem::submit() {
+    GameObject* current = selected_.get();
+    if (!current || !isReachable(*current)) return false;
+    auto* button = current->getComponent<Button>();
+    if (!button) return false;
+    button->click();
+    return true;
+}
+
 void UiSystem::dispatch(const Input& input) {
     for (const PointerEvent& e : input.pointerEvents()) {
         switch (e.kind) {
@@ -228,15 +284,8 @@ void UiSystem::pointerDown(long id, glm::vec2 position) {
     if (presses_.contains(id)) pointerUp(id, position);
     GameObject* hit = hitTest(position);
 
-    GameObject* selectable = nullptr;
-    for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
-        auto* s = o->getComponent<Selectable>();
-        if (s && s->isActiveAndEnabled()) {
-            if (s->interactable) selectable = o;
-            break;
-        }
-    }
-    setSelected(selectable);
+    setSelected(selectableOwner(hit));
+    navigated_ = false;
 
     Press press;
     press.pressPosition = press.lastPosition = position;

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Ref.h"
+#include "engine/ui/Navigation.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
@@ -52,6 +53,20 @@ public:
     /// Selects `object` (nullptr: none); the selectables involved hear onDeselect / onSelect.
     void setSelected(GameObject* object);
 
+    // --- moving the selection without a pointer (keys now, a pad's d-pad and buttons later) ---
+    /// Selects the reachable selectable that a step in `direction` from the selected one lands
+    /// on (stepTarget); with none selected, or the selected one out of reach, the reachable one
+    /// nearest the screen's centre. Reachable: active, interactable, and what a press at its
+    /// centre would hit, so nothing under a popup is ever reached. True when the selection moved.
+    bool navigate(NavDirection direction);
+    /// Clicks the selected element, as a tap on it would, when it is reachable. True when clicked.
+    bool submit();
+    /// Whether a press at the element's centre would reach it (nothing covers it).
+    bool isReachable(GameObject& object);
+    /// Whether the selection was last set by navigate rather than by a pointer (the interface
+    /// then shows where it is).
+    bool selectedByNavigation() const { return navigated_ && selected_; }
+
     // --- engine-internal ---
     void addCanvas(Canvas& canvas);
     void removeCanvas(Canvas& canvas);
@@ -84,12 +99,15 @@ private:
     void pointerDown(long id, glm::vec2 position);
     void pointerMove(long id, glm::vec2 position);
     void pointerUp(long id, glm::vec2 position);
+    /// The selectables a press could reach now, with their screen bounds.
+    std::vector<std::pair<GameObject*, UiRect>> reachable();
 
     Engine* engine_;
     std::vector<Canvas*> canvases_;
     std::vector<Node> nodes_;
     std::map<long, Press> presses_;
     Ref<GameObject> selected_;
+    bool navigated_ = false;
 };
 
 } // namespace engine

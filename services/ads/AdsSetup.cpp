@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/scenes/Fields.h"
+#include "platform/JavaSetup.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/Platform.h"
 #include "platform/PlatformSetup.h"
@@ -23,6 +24,7 @@ void installAds(engine::Engine& engine) {
     engine::ComponentTypes::add<banner>("banner");
     engine::ComponentTypes::add<RewardedScript>("RewardedScript");
     SDKClientFactory::configure(platform::current().config, engine.log());
+    if (SDKClientFactory::family == SdkClientFamily::Android) platform::startJava(engine);
     engine.scenes().persistentScene().createObject("AdmobHandler").addComponent<AdmobHandler>();
 }
 
@@ -40,7 +42,7 @@ bool applyHeadlessAds(engine::Engine& engine, const nlohmann::json& ads, std::st
     if (!clients.is_null()) {
         family = clients.is_string() ? SDKClientFactory::familyNamed(clients.get<std::string>()) : std::nullopt;
         if (!family) {
-            error = "\"sdk_clients\" must be \"logging\" or \"adnetwork\"";
+            error = "\"sdk_clients\" must be \"logging\", \"adnetwork\" or \"android\"";
             return false;
         }
     }
@@ -60,6 +62,7 @@ bool applyHeadlessAds(engine::Engine& engine, const nlohmann::json& ads, std::st
         return false;
     }
     if (family) SDKClientFactory::family = *family;
+    if (family == SdkClientFamily::Android) platform::startJava(engine);
     return true;
 }
 

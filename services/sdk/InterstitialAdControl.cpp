@@ -9,6 +9,8 @@ InterstitialAdControl::InterstitialAdControl()
 
 InterstitialAdControl::InterstitialAdControl(const ClientMaker& make) { client = make(*this); }
 
+InterstitialAdControl::~InterstitialAdControl() { client.reset(); }
+
 void InterstitialAdControl::setAdListener() { client->setAdListener(); }
 void InterstitialAdControl::loadAds(const std::string& param) { client->loadAds(param); }
 void InterstitialAdControl::loadTimeAds() { client->loadAds(); }

@@ -22,6 +22,8 @@ public:
     /// With the client SDKClientFactory makes.
     InterstitialAdControl();
     explicit InterstitialAdControl(const ClientMaker& make);
+    /// Lets go of the client first, as SDKControl does.
+    ~InterstitialAdControl() override;
     InterstitialAdControl(const InterstitialAdControl&) = delete;
     InterstitialAdControl& operator=(const InterstitialAdControl&) = delete;
 

@@ -10,6 +10,8 @@ RewaredAdControl::RewaredAdControl()
 
 RewaredAdControl::RewaredAdControl(const ClientMaker& make) { client = make(*this); }
 
+RewaredAdControl::~RewaredAdControl() { client.reset(); }
+
 void RewaredAdControl::setRewardedVideoListener() { client->setRewardedVideoListener(); }
 std::string RewaredAdControl::getRewardedAdsInfo() { return client->getRewardedAdsInfo(); }
 void RewaredAdControl::loadRewarded() { client->loadRewarded(ConstantSdk::IDRewarded); }

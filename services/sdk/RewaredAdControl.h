@@ -21,6 +21,8 @@ public:
     /// With the client SDKClientFactory makes.
     RewaredAdControl();
     explicit RewaredAdControl(const ClientMaker& make);
+    /// Lets go of the client first, as SDKControl does.
+    ~RewaredAdControl() override;
     RewaredAdControl(const RewaredAdControl&) = delete;
     RewaredAdControl& operator=(const RewaredAdControl&) = delete;
 

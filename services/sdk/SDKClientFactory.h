@@ -20,12 +20,13 @@ namespace game {
 enum class SdkClientFamily {
     Logging,   ///< one log line per call, never a callback (the default)
     AdNetwork, ///< the ads served by the game's own ad network; the rest as the logging client
+    Android,   ///< the service plugin's Android classes, through the platform's Java bridge
 };
 
 /// Makes the facades' clients, a new one on every call, of the family the setting names.
 class SDKClientFactory {
 public:
-    /// Class-wide; from "sdk.clients" ("logging" or "adnetwork") at start-up.
+    /// Class-wide; from "sdk.clients" ("logging", "adnetwork" or "android") at start-up.
     static SdkClientFamily family;
 
     static std::unique_ptr<SDKClient> GetISDKClient(ISDKListener& listener);

@@ -16,6 +16,8 @@ SDKControl::SDKControl() : SDKControl([](ISDKListener& l) { return SDKClientFact
 
 SDKControl::SDKControl(const ClientMaker& make) { client = make(listener_); }
 
+SDKControl::~SDKControl() { client.reset(); }
+
 void SDKControl::startSDK() { client->startSDK(); }
 
 void SDKControl::initSDK(const std::string& analyticsKey, const std::string& messagingAppId,

@@ -26,6 +26,9 @@ public:
     SDKControl();
     /// With the client `make` makes for this facade.
     explicit SDKControl(const ClientMaker& make);
+    /// Lets go of the client first: a callback under way on another thread ends before the
+    /// listener and the hand-over go.
+    ~SDKControl();
     SDKControl(const SDKControl&) = delete;
     SDKControl& operator=(const SDKControl&) = delete;
 

@@ -14,97 +14,19 @@ Plain Tiled 1.8 JSON: edit them in Tiled, or change this script and run it again
 them): python3 tools/levels/play_beams.py. docs/mechanisms.md describes the classes and properties.
 """
 
-import math
 import os
 
-from tiledmap import *  # noqa: F401,F403 - the map-writing toolkit
-from make_playgrounds import common, level_props
+from tiledmap import SCENES, write
+from levelkit import Room, gate, prop, ref, vec2
 
 HERE = os.path.join(SCENES, "play")
-UNIT = 64  # map pixels per world unit
 
 
-class Play:
-    """A playground laid out in world units (y up, (0, 0) the map's bottom-left corner) on top of
-    the toolkit's tile Level: solid ground from `ground` units down, walls at both ends."""
-
-    def __init__(self, width, height, ground=1.5):
-        self.lv = Level(width * 2, height * 2)
-        self.height = height
-        self.ground = ground
-        rows = int(round(ground * 2))
-        self.lv.block(0, self.lv.height - rows, self.lv.width - 1, self.lv.height - 1)
-        self.lv.block(0, 0, 1, self.lv.height - 1)
-        self.lv.block(self.lv.width - 2, 0, self.lv.width - 1, self.lv.height - 1)
-        common(self.lv)
-
-    def _add(self, o):
-        o["id"] = self.lv.next_id
-        self.lv.next_id += 1
-        self.lv.objects.append(o)
-        return o["id"]
-
-    def thing(self, name, cls, x, y, w, h, props=None, rotation=0):
-        """A rectangle centred on (x, y), turned `rotation` degrees clockwise as Tiled turns it
-        (about its top-left corner, which is put where the centre lands on (x, y))."""
-        cx, cy = x * UNIT, (self.height - y) * UNIT
-        a = math.radians(rotation)
-        hw, hh = w * UNIT / 2, h * UNIT / 2
-        ox, oy = hw * math.cos(a) - hh * math.sin(a), hw * math.sin(a) + hh * math.cos(a)
-        return self._add(obj(0, name, cls, round(cx - ox, 3), round(cy - oy, 3), w * UNIT, h * UNIT,
-                             rotation=rotation, props=props))
-
-    def standing(self, name, cls, x, w, h, props=None, floor=None):
-        """A rectangle standing on the floor (or at height `floor`), centred on x."""
-        base = self.ground if floor is None else floor
-        return self.thing(name, cls, x, base + h / 2, w, h, props)
-
-    def point(self, name, x, y, cls="", props=None):
-        """A point object: a placed point, or an emitter of class `cls`."""
-        return self._add(obj(0, name, cls, round(x * UNIT, 3), round((self.height - y) * UNIT, 3), props=props,
-                             point=True))
-
-    def carve(self, x0, x1, depth):
-        """A basin in the ground from x0 to x1, `depth` units deep."""
-        c0, c1 = int(round(x0 * 2)), int(round(x1 * 2)) - 1
-        top = self.lv.height - int(round(self.ground * 2))
-        self.lv.carve(c0, top, c1, top + int(round(depth * 2)) - 1)
-
-    def block(self, x0, x1, y0, y1):
-        """Solid stone over [x0, x1] x [y0, y1]."""
-        r0 = self.lv.height - int(round(y1 * 2))
-        r1 = self.lv.height - int(round(y0 * 2)) - 1
-        self.lv.block(int(round(x0 * 2)), r0, int(round(x1 * 2)) - 1, r1)
-
-    def characters(self, fire_x, ice_x):
-        self.standing("fire", "FireCharacter", fire_x, 1, 1.25)
-        self.standing("ice", "IceCharacter", ice_x, 1, 1.25)
-
-    def doors(self, fire_x, ice_x):
-        self.standing("fireDoor", "FireDoor", fire_x, 1.25, 1.625)
-        self.standing("iceDoor", "IceDoor", ice_x, 1.25, 1.625)
-
-    def write(self, name):
-        lv = self.lv
-        layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
-        data = game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height))
-        write(os.path.join(HERE, name + ".tmj"), data)
+GROUND = 1.5  # playgrounds sit lower than levels: nothing of the interface covers them in tests
 
 
-def ref(name, oid):
-    return prop(name, "object", oid)
-
-
-def vec2(name, x, y):
-    return {"name": name, "type": "class", "propertytype": "Vector2", "value": {"x": x, "y": y}}
-
-
-def gate(p, name, x, closed_y, open_y, h=2.5):
-    """A gate 0.5 wide and `h` tall with its closed and open points; returns (gate, off, on)."""
-    g = p.thing(name, "Gate", x, closed_y, 0.5, h)
-    off = p.point(name + "Closed", x, closed_y)
-    on = p.point(name + "Open", x, open_y)
-    return g, off, on
+def save(p, name):
+    write(os.path.join(HERE, name + ".tmj"), p.map())
 
 
 def four_legs(name, controller):
@@ -118,7 +40,7 @@ def four_legs(name, controller):
     pushed three units right, the mirror lies flat and the third leg runs under it to the wall,
     and the gate stays open until a frame's beam ends elsewhere at its first or fourth leg (the
     box pushed out of the beam)."""
-    p = Play(26, 11)
+    p = Room(26, 11, GROUND)
     g = p.ground
     p.characters(2.5, 3.5)
     beam_y = g + 0.5
@@ -142,7 +64,7 @@ def four_legs(name, controller):
         p.standing("controller", "BeamController", 5.5, 8.0, 1.0, props=[
             prop("angle", "float", 30.0), ref("guong", mirror2)])
     p.doors(23.2, 24.5)
-    p.write(name)
+    save(p, name)
 
 
 def beam_chain():
@@ -150,7 +72,7 @@ def beam_chain():
     second line runs up to a hanging chain (a stand-in tagged "xich") that lifts the gate. A
     character standing in the first leg cuts it: the second line goes out a frame later, and the
     gate stays where it was heading."""
-    p = Play(26, 11)
+    p = Room(26, 11, GROUND)
     g = p.ground
     p.characters(2.5, 3.5)
     beam_y = g + 0.6  # through a character's body
@@ -165,13 +87,13 @@ def beam_chain():
         ref("pos1", toward), ref("pos2", start), ref("pos3", aim), ref("lr2", second),
         ref("Rope3", door), ref("posR5", off), ref("posR6", on)])
     p.doors(23.2, 24.5)
-    p.write("beam-chain")
+    save(p, "beam-chain")
 
 
 def freeze():
     """A cold beam from above freezes the pool that blocks the fire character's way; a hot beam
     melts the basin of snow that blocks the ice character's."""
-    p = Play(26, 11, ground=2.0)
+    p = Room(26, 11, ground=2.0)
     g = p.ground
     p.characters(3.5, 2.5)  # the fire character goes first
     p.carve(7.0, 11.0, 1.0)
@@ -184,19 +106,19 @@ def freeze():
         toward = p.point(name + "Toward", x, 7.0)
         p.point(name, x, 8.2, "FreezeBeam", props=[ref("pos1", toward), ref("pos2", origin), prop("tiado", "bool", hot)])
     p.doors(22.5, 23.8)
-    p.write("freeze")
+    save(p, "freeze")
 
 
 def lever_gate():
     """A lever on the floor: walked into from the right it tips counter-clockwise, which is on,
     and raises the gate before the doors."""
-    p = Play(22, 11)
+    p = Room(22, 11, GROUND)
     g = p.ground
     p.characters(10.5, 9.5)  # the ice character, who has the controls first, nearer the lever
     door, off, on = gate(p, "gate", 15.0, g + 1.25, g + 3.9)
     p.standing("lever", "Lever", 7.0, 1.0, 1.0, props=[ref("Rope", door), ref("pos1", off), ref("pos2", on)])
     p.doors(18.0, 19.5)
-    p.write("lever-gate")
+    save(p, "lever-gate")
 
 
 def lever_mirrors():
@@ -204,7 +126,7 @@ def lever_mirrors():
     over the first to a target that opens the left gate. On (tipped counter-clockwise), the first
     stands up and catches the beam, whose second line goes up to a hanging chain (a stand-in
     tagged "xich") that lifts the right gate; the second mirror turns over."""
-    p = Play(26, 11)
+    p = Room(26, 11, GROUND)
     g = p.ground
     p.characters(10.5, 9.5)  # the ice character, who has the controls first, nearer the lever
     beam_y = 7.2
@@ -225,7 +147,7 @@ def lever_mirrors():
         ref("Rope3", right), ref("posR5", right_off), ref("posR6", right_on)])
     p.standing("lever", "Lever", 7.0, 1.0, 1.0, props=[ref("guong", mirror), ref("guong2", mirror_b)])
     p.doors(23.2, 24.5)
-    p.write("lever-mirrors")
+    save(p, "lever-mirrors")
 
 
 if __name__ == "__main__":

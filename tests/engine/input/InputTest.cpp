@@ -57,5 +57,22 @@ TEST(InputTest, ReleasingEverythingLiftsATapAtOnce) {
     EXPECT_FALSE(input.getKeyUp("Left"));
 }
 
+TEST(InputTest, AFramesKeyEventsAreWhatReachedTheStateTheFocusLossIncluded) {
+    Input input;
+    const int right = Input::keycodeFromName("Right");
+    EXPECT_EQ(Input::keyName(right), "Right");
+    input.beginFrame();
+    input.keyEvent("Right", true);
+    input.releaseAll();
+    input.setPlayerInputBlocked(true);
+    input.keyEvent("Left", true); // withheld from the state
+    const std::vector<KeyEvent>& events = input.keyEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[0].keycode == right && events[0].down);
+    EXPECT_TRUE(events[1].keycode == right && !events[1].down) << "the focus loss let the key go";
+    input.beginFrame();
+    EXPECT_TRUE(input.keyEvents().empty());
+}
+
 } // namespace
 } // namespace engine

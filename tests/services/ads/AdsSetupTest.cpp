@@ -28,7 +28,7 @@ TEST_F(AdsPlayground, AHeadlessScriptChoosesTheNetworkItsAnswersAndTheServicesCl
     EXPECT_NE(dynamic_cast<platform::LocalAdNetwork*>(platform::current().ads.get()), nullptr);
 
     for (const char* bad : {R"({"network": "remote"})", R"({"network": "local", "show_frames": 3})",
-                            R"({"sdk_clients": "android"})", R"({"watch": "reward"})", R"([1])"}) {
+                            R"({"sdk_clients": "plugin"})", R"({"watch": "reward"})", R"([1])"}) {
         error.clear();
         EXPECT_FALSE(applyHeadlessAds(engine, nlohmann::json::parse(bad), error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;

@@ -164,7 +164,7 @@ TEST_F(NetworkClients, TheFactoryMakesTheConfiguredFamily) {
         {R"({})", false, false},
         {R"({"sdk": {"clients": "adnetwork"}})", true, false},
         {R"({"sdk": {"clients": "logging"}})", false, false},
-        {R"({"sdk": {"clients": "android"}})", false, true},
+        {R"({"sdk": {"clients": "plugin"}})", false, true},
     };
     for (const auto& c : cases) {
         SDKClientFactory::family = SdkClientFamily::AdNetwork;

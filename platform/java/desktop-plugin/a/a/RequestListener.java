@@ -1,0 +1,5 @@
+package a.a;
+
+public interface RequestListener {
+    void onFinish(int code, String message);
+}
