@@ -34,6 +34,8 @@
 #include "menus/MenuSetup.h"
 #include "platform/PlatformSetup.h"
 #include "services/ads/AdsSetup.h"
+#include "services/promo/PromoSetup.h"
+#include "services/rating/RatingSetup.h"
 
 namespace game {
 
@@ -106,6 +108,8 @@ void install(engine::Engine& engine) {
     registerCharacterPrefabs();
     registerLevelPrefabs();
     registerLevelChecks();
+    registerPromo();
+    registerRating();
     installBeamMechanisms(engine);
     installLifts(engine);
     platform::installPlatform(engine);

@@ -7,6 +7,7 @@ namespace platform::forms {
 namespace {
 
 constexpr std::string_view kAdPrefix = "ca-app-pub-";
+constexpr std::string_view kMailSpecials = "!#$%&'*+/=?^_`{|}~.-";
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 bool upper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -67,5 +68,43 @@ bool httpsAddress(std::string_view text) {
     return text.starts_with(kScheme) && text.size() > kScheme.size() && text[kScheme.size()] != '/' &&
            all(text, [](char c) { return c > ' ' && c < 127; });
 }
+
+bool hostName(std::string_view text) {
+    if (text.empty() || text.size() > 253) return false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('.', start), text.size());
+        const std::string_view label = text.substr(start, end - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        if (!all(label, [](char c) { return letter(c) || digit(c) || c == '-'; })) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool mailAddress(std::string_view text) {
+    const std::size_t at = text.rfind('@');
+    if (text.size() > 254 || at == std::string_view::npos || at == 0) return false;
+    const std::string_view local = text.substr(0, at);
+    const bool allowed = all(local, [](char c) { return letter(c) || digit(c) || kMailSpecials.find(c) != std::string_view::npos; });
+    return allowed && local.size() <= 64 && local.front() != '.' && local.back() != '.' &&
+           local.find("..") == std::string_view::npos && hostName(text.substr(at + 1));
+}
+
+bool storeOrWebAddress(std::string_view text) {
+    constexpr std::string_view kStore = "market://details?id=";
+    if (text.starts_with(kStore)) return applicationId(text.substr(kStore.size()));
+    return httpsAddress(text);
+}
+
+namespace {
+bool noControls(std::string_view text) {
+    return all(text, [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f; });
+}
+} // namespace
+
+bool displayText(std::string_view text) { return !text.empty() && text.size() <= 200 && noControls(text); }
+
+bool secret(std::string_view text) { return !text.empty() && text.size() <= 256 && noControls(text); }
 
 } // namespace platform::forms

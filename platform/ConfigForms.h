@@ -30,6 +30,17 @@ bool testDeviceId(std::string_view text);
 bool applicationId(std::string_view text);
 /// "https://" and a host, with no blanks or control characters anywhere.
 bool httpsAddress(std::string_view text);
+/// A mail address: a local part of letters, digits and !#$%&'*+/=?^_`{|}~.- (no leading, trailing
+/// or double dot), an "@", and a host name; at most 254 characters.
+bool mailAddress(std::string_view text);
+/// A host name: dot-separated labels of letters, digits and inner hyphens; at most 253 characters.
+bool hostName(std::string_view text);
+/// A store page ("market://details?id=" and an application id) or an https address.
+bool storeOrWebAddress(std::string_view text);
+/// Printable text of one line, 1 to 200 bytes (UTF-8 allowed, no control characters).
+bool displayText(std::string_view text);
+/// A password or similar secret: 1 to 256 bytes, no control characters.
+bool secret(std::string_view text);
 } // namespace forms
 
 inline constexpr TextForm kAdAppId{"an ad network application id (ca-app-pub-, 16 digits, ~, 10 digits)", forms::adAppId};
@@ -42,5 +53,11 @@ inline constexpr TextForm kApiKey{"39 characters without blanks", forms::apiKey}
 inline constexpr TextForm kTestDeviceId{"16 hexadecimal digits", forms::testDeviceId};
 inline constexpr TextForm kApplicationId{"an application id such as com.example.game", forms::applicationId};
 inline constexpr TextForm kHttpsAddress{"an https:// address", forms::httpsAddress};
+inline constexpr TextForm kMailAddress{"a mail address (name@example.com)", forms::mailAddress};
+inline constexpr TextForm kHostName{"a host name (mail.example.com)", forms::hostName};
+inline constexpr TextForm kStoreOrWebAddress{"market://details?id=<application id> or an https:// address",
+                                             forms::storeOrWebAddress};
+inline constexpr TextForm kDisplayText{"one line of 1 to 200 bytes", forms::displayText};
+inline constexpr TextForm kSecret{"1 to 256 bytes without control characters", forms::secret};
 
 } // namespace platform

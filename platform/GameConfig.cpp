@@ -83,6 +83,23 @@ std::optional<std::string> GameConfig::text(std::string_view key, const TextForm
     return value->get<std::string>();
 }
 
+std::optional<std::vector<std::string>> GameConfig::textList(std::string_view key, const TextForm& form,
+                                                             engine::Log& log) const {
+    const nlohmann::json* value = find(key);
+    if (!value) return std::nullopt;
+    std::vector<std::string> texts;
+    const bool ok = value->is_array() && std::all_of(value->begin(), value->end(), [&](const nlohmann::json& v) {
+        if (!v.is_string() || !form.matches(v.get_ref<const std::string&>())) return false;
+        texts.push_back(v.get<std::string>());
+        return true;
+    });
+    if (!ok) {
+        wrong(log, key, std::string("a list of texts, each ") + form.description);
+        return std::nullopt;
+    }
+    return texts;
+}
+
 std::optional<std::string> GameConfig::choice(std::string_view key, std::initializer_list<std::string_view> choices,
                                               engine::Log& log) const {
     const nlohmann::json* value = find(key);

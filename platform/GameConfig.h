@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,8 @@ public:
 
     bool has(std::string_view key) const;
     std::optional<std::string> text(std::string_view key, const TextForm& form, engine::Log& log) const;
+    /// A list of texts, each of `form`.
+    std::optional<std::vector<std::string>> textList(std::string_view key, const TextForm& form, engine::Log& log) const;
     /// One of `choices`.
     std::optional<std::string> choice(std::string_view key, std::initializer_list<std::string_view> choices,
                                       engine::Log& log) const;

@@ -82,7 +82,10 @@ std::string Animator::currentState() {
     return playback_->controller().states[static_cast<std::size_t>(playback_->state())].name;
 }
 
-void Animator::lateUpdate() { evaluate(engine().time().deltaTime()); }
+void Animator::lateUpdate() {
+    const Time& time = engine().time();
+    evaluate(unscaledTime ? time.unscaledDeltaTime() : time.deltaTime());
+}
 
 void Animator::evaluate(float seconds) {
     if (!ensureLoaded()) return;

@@ -19,7 +19,8 @@ class GameObject;
 
 /// Plays an animator controller (docs/animation.md) on its object and the object's children.
 ///
-/// Evaluated in lateUpdate with the scaled frame time, so it freezes while the time scale is 0.
+/// Evaluated in lateUpdate with the scaled frame time, so it freezes while the time scale is 0
+/// (with `unscaledTime`, the real frame time: interface animations that play over a paused game).
 /// Each evaluation takes at most one transition, moves the state's time on, poses the keyed
 /// transforms and AnimationSink components, then sends the clip events that came due to every
 /// component of this object (Component::onAnimationEvent). A disabled animator is not evaluated
@@ -32,6 +33,9 @@ public:
     /// Setting another one starts it afresh in its default state.
     void setController(std::string assetPath);
     const std::string& controller() const { return path_; }
+
+    /// Advance by the real frame time, whatever the time scale.
+    bool unscaledTime = false;
 
     void setBool(std::string_view name, bool value);
     /// False for an unknown name.

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -88,6 +89,20 @@ inline detail::WaitAwaiter endOfFrame() { return {RoutineWait::Kind::EndOfFrame,
 /// Resume in the first frame, from the next one on, in which `condition` holds (a finished download, ...).
 inline detail::WaitAwaiter waitUntil(std::function<bool()> condition) {
     return {RoutineWait::Kind::Until, 0.0f, std::move(condition)};
+}
+
+/// Anything that finishes elsewhere and says so: a download on a network thread.
+template <class T>
+concept Completable = requires(const T& t) {
+    static_cast<bool>(t.done());
+};
+
+/// Resume in the first frame, from the next one on, after `download` is done. The wait keeps the
+/// download alive; a download that never ends keeps the routine waiting until it is stopped (the
+/// downloaders bound every transfer in time).
+template <Completable T>
+detail::WaitAwaiter waitForDownload(std::shared_ptr<const T> download) {
+    return waitUntil([d = std::move(download)] { return !d || d->done(); });
 }
 
 } // namespace engine

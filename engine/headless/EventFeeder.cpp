@@ -16,6 +16,10 @@ void EventFeeder::feed(Input& input, long frame) {
 
 bool EventFeeder::apply(Input& input, const ScriptEvent& e) {
     using Kind = ScriptEvent::Kind;
+    if (e.kind == Kind::Type) {
+        input.appendText(e.target); // to the focused text field, as typing would
+        return true;
+    }
     if (e.kind == Kind::KeyDown || e.kind == Kind::KeyUp) {
         if (!input.keyEvent(e.target, e.kind == Kind::KeyDown)) {
             error_ = "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";

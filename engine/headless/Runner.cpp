@@ -95,11 +95,12 @@ bool isKeyEvent(const ScriptEvent& e) {
 }
 
 /// The first event whose key or interface element the run can never meet, before any frame is
-/// run: a key SDL does not know, or a name in none of the scenes loaded now (the start scene and
+/// run: a key SDL does not know, or a name (typed text names nothing) in none of the scenes loaded now (the start scene and
 /// the survivors) and in no scene file of the game. Empty when there is none.
 std::string firstUnknownTarget(Engine& engine, const Script& script) {
     std::vector<const ScriptEvent*> elsewhere;
     for (const ScriptEvent& e : script.events) {
+        if (e.kind == ScriptEvent::Kind::Type) continue;
         if (isKeyEvent(e)) {
             if (Input::keycodeFromName(e.target) == 0) {
                 return "frame " + std::to_string(e.frame) + ": unknown key name '" + e.target + "'";

@@ -27,7 +27,7 @@ std::optional<std::string> unknownMember(const nlohmann::json& object, std::init
 constexpr std::pair<const char*, ScriptEvent::Kind> kKinds[] = {
     {"press", ScriptEvent::Kind::Press},      {"release", ScriptEvent::Kind::Release},
     {"click", ScriptEvent::Kind::Click},      {"key_down", ScriptEvent::Kind::KeyDown},
-    {"key_up", ScriptEvent::Kind::KeyUp},
+    {"key_up", ScriptEvent::Kind::KeyUp},     {"type", ScriptEvent::Kind::Type},
 };
 
 bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, std::string& error) {
@@ -42,7 +42,7 @@ bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, st
         return false;
     }
     out.frame = static_cast<long>(*frame);
-    if (const auto unknown = unknownMember(e, {"frame", "press", "release", "click", "key_down", "key_up"})) {
+    if (const auto unknown = unknownMember(e, {"frame", "press", "release", "click", "key_down", "key_up", "type"})) {
         error = where + ": unknown field \"" + *unknown + "\"";
         return false;
     }
@@ -58,7 +58,7 @@ bool parseEvent(const nlohmann::json& e, std::size_t index, ScriptEvent& out, st
         out.target = e[key].get<std::string>();
     }
     if (found != 1) {
-        error = where + ": needs exactly one of press, release, click, key_down, key_up";
+        error = where + ": needs exactly one of press, release, click, key_down, key_up, type";
         return false;
     }
     return true;

@@ -10,10 +10,10 @@ namespace engine {
 
 /// One timed input event of a headless script.
 struct ScriptEvent {
-    enum class Kind { Press, Release, Click, KeyDown, KeyUp };
+    enum class Kind { Press, Release, Click, KeyDown, KeyUp, Type };
     long frame = 0;
     Kind kind = Kind::Press;
-    std::string target; ///< an interface object's name, or an SDL key name
+    std::string target; ///< an interface object's name, an SDL key name, or the typed text
 };
 
 /// A headless run: which scene, how many frames, when to stop, and the input to feed.

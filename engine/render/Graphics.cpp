@@ -361,6 +361,13 @@ void Graphics::addImage(const std::string& key, std::vector<unsigned char> bytes
     impl_->sources.add(key, std::move(bytes));
 }
 
+bool Graphics::addOutsideImage(const std::string& key, std::vector<unsigned char> bytes, int maxSide,
+                               std::string& error) {
+    if (!ImageSources::checkOutsideImage(bytes, maxSide, error)) return false;
+    impl_->sources.add(key, std::move(bytes));
+    return true;
+}
+
 std::optional<glm::ivec2> Graphics::imageSize(const std::string& key) { return impl_->sources.naturalSize(key); }
 
 void Graphics::setTextInputActive(bool active) {

@@ -96,6 +96,10 @@ public:
     /// Hands over image bytes (PNG, JPEG, SVG ...; a download, say) under `key`, which sprites and
     /// interface images then use like an asset path. A later call with the same key replaces it.
     void addImage(const std::string& key, std::vector<unsigned char> bytes);
+    /// addImage for bytes from outside the game (a download): only a PNG or JPEG of at most
+    /// `maxSide` pixels each way, or an SVG, that decodes. False, with why in `error`, and nothing
+    /// added otherwise.
+    bool addOutsideImage(const std::string& key, std::vector<unsigned char> bytes, int maxSide, std::string& error);
     /// The size in pixels of an image (asset path or added key); empty when it cannot be read.
     std::optional<glm::ivec2> imageSize(const std::string& key);
 

@@ -80,6 +80,66 @@ SDL_Surface* ImageSources::decode(const std::vector<unsigned char>& bytes, int w
     return converted;
 }
 
+std::optional<glm::ivec2> ImageSources::headerSize(const std::vector<unsigned char>& b) {
+    auto be16 = [&](std::size_t at) { return (b[at] << 8) | b[at + 1]; };
+    auto be32 = [&](std::size_t at) {
+        return static_cast<long>((static_cast<unsigned long>(b[at]) << 24) | (static_cast<unsigned long>(b[at + 1]) << 16) |
+                                 (static_cast<unsigned long>(b[at + 2]) << 8) | b[at + 3]);
+    };
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (b.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), b.begin())) {
+        const long w = be32(16);
+        const long h = be32(20);
+        if (w <= 0 || h <= 0 || w > (1L << 30) || h > (1L << 30)) return std::nullopt;
+        return glm::ivec2(static_cast<int>(w), static_cast<int>(h));
+    }
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return std::nullopt;
+    // JPEG: walk the marker segments to the frame header (SOF0 to SOF15 but DHT, JPG and DAC).
+    std::size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (b[at] != 0xFF) return std::nullopt;
+        const unsigned char marker = b[at + 1];
+        if (marker == 0xFF) {
+            ++at; // fill byte
+            continue;
+        }
+        const std::size_t length = static_cast<std::size_t>(be16(at + 2));
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > b.size()) return std::nullopt;
+            return glm::ivec2(be16(at + 7), be16(at + 5));
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+bool ImageSources::checkOutsideImage(const std::vector<unsigned char>& bytes, int maxSide, std::string& error) {
+    // An SVG is rasterised at the size it is drawn at, so a small trial raster tells enough.
+    constexpr int kTrialSide = 32;
+    const bool svg = isSvg(bytes);
+    if (!svg) {
+        const auto size = headerSize(bytes);
+        if (!size) {
+            error = "not a PNG, JPEG or SVG image";
+            return false;
+        }
+        if (size->x <= 0 || size->y <= 0 || size->x > maxSide || size->y > maxSide) {
+            error = std::to_string(size->x) + " x " + std::to_string(size->y) + " pixels, more than " +
+                    std::to_string(maxSide) + " each way";
+            return false;
+        }
+    }
+    SDL_Surface* surface = svg ? decode(bytes, kTrialSide, kTrialSide, error) : decode(bytes, 0, 0, error);
+    if (!surface) {
+        error = "does not decode: " + error;
+        return false;
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 std::optional<glm::ivec2> ImageSources::naturalSize(const std::string& key) {
     if (auto it = sizes_.find(key); it != sizes_.end()) return it->second;
     const auto* data = bytes(key);

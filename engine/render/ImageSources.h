@@ -40,6 +40,14 @@ public:
     /// positive, else at its own size. nullptr (with `error` set) when the bytes are no image.
     static SDL_Surface* decode(const std::vector<unsigned char>& bytes, int width, int height, std::string& error);
 
+    /// Checks bytes that came from outside the game (a download) before they are used: a PNG or
+    /// JPEG whose header gives at most `maxSide` pixels each way (read before decoding, so a small
+    /// file cannot ask for a huge picture) and that then decodes, or an SVG that rasterises. False,
+    /// with why in `error`, for anything else.
+    static bool checkOutsideImage(const std::vector<unsigned char>& bytes, int maxSide, std::string& error);
+    /// The pixel size a PNG or JPEG header gives; empty for other bytes or a header cut short.
+    static std::optional<glm::ivec2> headerSize(const std::vector<unsigned char>& bytes);
+
     /// The image's own size in pixels (an SVG's document size); empty when it cannot be read.
     std::optional<glm::ivec2> naturalSize(const std::string& key);
 

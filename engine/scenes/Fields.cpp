@@ -33,6 +33,7 @@ const char* fieldKindName(FieldKind kind) {
     case FieldKind::Colour: return "color";
     case FieldKind::Object: return "object";
     case FieldKind::Component: return "component";
+    case FieldKind::Data: return "data";
     }
     return "?";
 }

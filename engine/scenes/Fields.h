@@ -21,8 +21,9 @@
 
 namespace engine {
 
-/// What an editable field holds. Colour is a glm::vec4 (r, g, b, a in 0..1).
-enum class FieldKind { Int, Float, Bool, String, Vec2, Vec3, Colour, Object, Component };
+/// What an editable field holds. Colour is a glm::vec4 (r, g, b, a in 0..1); Data is structured
+/// data (a list of records, ...) read from JSON.
+enum class FieldKind { Int, Float, Bool, String, Vec2, Vec3, Colour, Object, Component, Data };
 
 /// "int", "float", ... as used in error messages.
 const char* fieldKindName(FieldKind kind);
@@ -42,6 +43,8 @@ struct FieldInfo {
     /// Reference kinds: links to `target` (Object) or to the linked class found on `target` or
     /// its children (Component). False when `target` has no such component.
     std::function<bool(Component&, GameObject& target)> link;
+    /// Data kind: stores what `value` describes; returns what was wrong with it, empty when stored.
+    std::function<std::string(Component&, const nlohmann::json& value)> setData;
     /// Reference kinds: whether the link is set (and alive).
     std::function<bool(const Component&)> isSet;
     /// The current value as JSON: numbers, strings, arrays for vectors, the linked object's name
@@ -120,12 +123,48 @@ public:
         return *this;
     }
 
+    /// A field of structured data, written as JSON in layout files and as a JSON text in a
+    /// scene file's string property. V converts from and to JSON (nlohmann's from_json / to_json);
+    /// a value that does not convert is refused with the converter's reason.
+    template <class V, class B>
+        requires std::is_base_of_v<B, T>
+    Fields& data(std::string name, V B::*member) {
+        FieldInfo info;
+        info.name = std::move(name);
+        info.kind = FieldKind::Data;
+        info.setData = [member](Component& c, const nlohmann::json& value) -> std::string {
+            auto* self = dynamic_cast<T*>(&c);
+            if (!self) return {};
+            try {
+                self->*member = value.get<V>();
+            } catch (const nlohmann::json::exception& e) {
+                return e.what();
+            }
+            return {};
+        };
+        info.get = [member](const Component& c) -> nlohmann::json {
+            const auto* self = dynamic_cast<const T*>(&c);
+            if (!self) return nullptr;
+            return nlohmann::json(self->*member);
+        };
+        fields_.push_back(std::move(info));
+        return *this;
+    }
+
     /// An operation that data may call by name (no arguments, no result).
     template <class B>
         requires std::is_base_of_v<B, T>
     Fields& action(std::string name, void (B::*method)()) {
         actions_.push_back({std::move(name), [method](Component& c) {
                                 if (auto* self = dynamic_cast<T*>(&c)) (self->*method)();
+                            }});
+        return *this;
+    }
+
+    /// An operation with its arguments fixed: `f.action("CloseWindow", [](RateGame& g) { g.CloseWindow(false); })`.
+    Fields& action(std::string name, std::function<void(T&)> call) {
+        actions_.push_back({std::move(name), [call = std::move(call)](Component& c) {
+                                if (auto* self = dynamic_cast<T*>(&c)) call(*self);
                             }});
         return *this;
     }

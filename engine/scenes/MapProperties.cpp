@@ -152,6 +152,7 @@ std::optional<FieldValue> toFieldValue(const MapProperty& p, FieldKind kind, con
     }
     case FieldKind::Object:
     case FieldKind::Component: error = "references are linked, not set"; return std::nullopt;
+    case FieldKind::Data: error = "data is read from JSON, not set"; return std::nullopt;
     }
     return wrong();
 }

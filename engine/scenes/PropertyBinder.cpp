@@ -112,6 +112,16 @@ void PropertyBinder::apply(GameObject& object, const std::vector<MapProperty>& p
             if (*target != 0) links_.push_back({object.ref(), component, field, *target, at});
             continue;
         }
+        if (field->kind == FieldKind::Data) {
+            const nlohmann::json data = p.value.is_string() ? nlohmann::json::parse(p.value.get<std::string>(), nullptr, false)
+                                                            : nlohmann::json(nlohmann::json::value_t::discarded);
+            if (p.type != "string" || data.is_discarded()) {
+                report_(at + ": expects data, a string property holding JSON");
+                continue;
+            }
+            if (const std::string error = field->setData(*component, data); !error.empty()) report_(at + ": " + error);
+            continue;
+        }
         auto value = toFieldValue(p, field->kind, mapFile_, why);
         if (!value) {
             report_(at + ": " + why);

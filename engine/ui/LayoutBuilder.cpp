@@ -106,7 +106,8 @@ std::optional<FieldValue> toValue(const json& v, FieldKind kind) {
         if (v.size() != 4 || !numberAt(0) || !numberAt(1) || !numberAt(2) || !numberAt(3)) return std::nullopt;
         return FieldValue(glm::vec4(*numberAt(0), *numberAt(1), *numberAt(2), *numberAt(3)));
     case FieldKind::Object:
-    case FieldKind::Component: break;
+    case FieldKind::Component:
+    case FieldKind::Data: break;
     }
     return std::nullopt;
 }
@@ -243,6 +244,11 @@ private:
                 if (!field) return fail(*m.element, "unknown field '" + cls + "." + name + "'");
                 if (field->kind == FieldKind::Object || field->kind == FieldKind::Component) {
                     links_.push_back({m.element, &component, field, cls + "." + name, value});
+                    continue;
+                }
+                if (field->kind == FieldKind::Data) {
+                    const std::string why = field->setData(component, value);
+                    if (!why.empty()) return fail(*m.element, "field '" + cls + "." + name + "': " + why);
                     continue;
                 }
                 std::optional<FieldValue> v = toValue(value, field->kind);

@@ -18,7 +18,7 @@ TEST(DesktopAddresses, StorePagesBecomeTheStoresWebPageAndOnlyWebAddressesOpen) 
         {"market://details?id=com.emberfrost.game&x=1", std::nullopt}, // not an application id
         {"market://details?id=", std::nullopt},
         {"https://example.com/page?a=b", "https://example.com/page?a=b"},
-        {"http://example.com/", "http://example.com/"},
+        {"http://example.com/", std::nullopt}, // only https
         {"file:///etc/passwd", std::nullopt},
         {"javascript:alert(1)", std::nullopt},
         {"https://example.com/ --flag", std::nullopt},

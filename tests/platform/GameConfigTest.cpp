@@ -58,9 +58,11 @@ TEST_F(GameConfigFiles, AFileThatCannotBeUsedIsLoggedAndLeftOut) {
 TEST(GameConfig, AValueOfTheWrongFormIsLoggedWithoutItselfAndReadsAsAbsent) {
     engine::Log log;
     log.setEchoToStderr(false);
-    const GameConfig config(nlohmann::json::parse(R"({
+    const GameConfig config(nlohmann::json::parse(R"json({
         "sdk": {"analytics_key": "TOO-SHORT-SECRET", "api_key": 42},
-        "ads": {"network": "remote", "local": {"fill_rate": 1.5, "video_seconds": "six"}}})"));
+        "ads": {"network": "remote", "local": {"fill_rate": 1.5, "video_seconds": "six"}},
+        "promo": {"more_game_links": ["https://a.example/x", "javascript:alert(1)"], "demo_links": "com.a.b"},
+        "mail": {"password": "secret\nwith a line break"}})json"));
     struct Case {
         const char* key;
         std::function<bool()> absent;
@@ -70,6 +72,9 @@ TEST(GameConfig, AValueOfTheWrongFormIsLoggedWithoutItselfAndReadsAsAbsent) {
         {"ads.network", [&] { return !config.choice("ads.network", {"local", "scripted"}, log); }},
         {"ads.local.fill_rate", [&] { return !config.number("ads.local.fill_rate", 0.0, 1.0, log); }},
         {"ads.local.video_seconds", [&] { return !config.number("ads.local.video_seconds", 1.0, 60.0, log); }},
+        {"promo.more_game_links", [&] { return !config.textList("promo.more_game_links", kHttpsAddress, log); }},
+        {"promo.demo_links", [&] { return !config.textList("promo.demo_links", kApplicationId, log); }},
+        {"mail.password", [&] { return !config.text("mail.password", kSecret, log); }},
     };
     for (const Case& c : cases) {
         const std::size_t before = log.lines().size();
@@ -79,6 +84,9 @@ TEST(GameConfig, AValueOfTheWrongFormIsLoggedWithoutItselfAndReadsAsAbsent) {
             << log.lines().back();
     }
     EXPECT_FALSE(logged(log, "TOO-SHORT-SECRET")) << "a secret never reaches the log";
+    EXPECT_FALSE(logged(log, "with a line break")) << "nor does a password";
+    const GameConfig good(nlohmann::json::parse(R"({"promo": {"demo_links": ["com.a.b", "org.c.d"]}})"));
+    EXPECT_EQ(good.textList("promo.demo_links", kApplicationId, log), (std::vector<std::string>{"com.a.b", "org.c.d"}));
     const std::size_t before = log.lines().size();
     EXPECT_FALSE(config.text("sdk.messaging_app_id", kMessagingAppId, log));
     EXPECT_FALSE(config.text("sdk.analytics_key.deeper", kAnalyticsKey, log));

@@ -104,6 +104,11 @@ protected:
         frames(1);
     }
 
+    /// Text typed into the focused text field (next frame).
+    void type(const std::string& text) {
+        pending_.push_back([text](engine::Input& input) { input.appendText(text); });
+    }
+
     engine::GameObject& object(const std::string& name) {
         engine::GameObject* o = engine.find(name);
         if (!o) throw std::runtime_error("no object " + name);

@@ -28,10 +28,11 @@ import effects  # noqa: E402
 import hints  # noqa: E402
 import houseads  # noqa: E402
 import menu  # noqa: E402
+import promo  # noqa: E402
 import watch  # noqa: E402
 
 MODULES = [characters, pickups, doors, tileset, hazards, backdrop, ui, mechanisms, beams, lifts, icon, title,
-           houseads, effects, hints, menu, watch]
+           houseads, effects, hints, menu, watch, promo]
 
 
 def tables():

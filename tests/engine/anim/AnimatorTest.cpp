@@ -125,14 +125,19 @@ TEST_F(AnimatorTest, FreezesAtTimeScaleZeroAndKeepsThePoseWhileDisabled) {
     engine_->time().setTimeScale(0.0f);
     frames(30);
     EXPECT_FLOAT_EQ(armDegrees(), posed);
+    animator_->unscaledTime = true; // an interface animation plays over the paused game
+    frames(1);
+    EXPECT_NEAR(armDegrees(), posed + 1.5f, 0.1f);
+    animator_->unscaledTime = false;
+    const float paused = armDegrees();
     engine_->time().setTimeScale(1.0f);
 
     animator_->setEnabled(false);
     frames(30);
-    EXPECT_FLOAT_EQ(armDegrees(), posed);
+    EXPECT_FLOAT_EQ(armDegrees(), paused);
     animator_->setEnabled(true);
     frames(1);
-    EXPECT_NEAR(armDegrees(), posed + 1.5f, 0.1f); // goes on from where it stopped
+    EXPECT_NEAR(armDegrees(), paused + 1.5f, 0.1f); // goes on from where it stopped
 }
 
 TEST_F(AnimatorTest, BoolParametersDriveTransitions) {

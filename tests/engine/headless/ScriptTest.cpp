@@ -29,7 +29,7 @@ TEST(Script, BadScriptsAreRefusedWithTheReason) {
         {R"({"events": [{"press": "Play"}]})", "event 0: \"frame\" must be a whole number"},
         {R"({"events": [{"frame": -2, "press": "Play"}]})", "event 0: \"frame\" must be a whole number"},
         {R"({"events": [{"frame": 1.5, "press": "Play"}]})", "event 0: \"frame\" must be a whole number"},
-        {R"({"events": [{"frame": 1}]})", "event 0: needs exactly one of press, release, click, key_down, key_up"},
+        {R"({"events": [{"frame": 1}]})", "event 0: needs exactly one of press, release, click, key_down, key_up, type"},
         {R"({"events": [{"frame": 1, "press": "A", "click": "B"}]})", "event 0: needs exactly one of"},
         {R"({"events": [{"frame": 1, "press": ""}]})", "event 0: \"press\" must be a non-empty string"},
         {R"({"events": [{"frame": 1, "key_down": 32}]})", "event 0: \"key_down\" must be a non-empty string"},
@@ -56,7 +56,8 @@ TEST(Script, AGoodScriptKeepsEventsInFrameOrderAndTiesInFileOrder) {
             {"frame": 2, "press": "Right"},
             {"frame": 10, "key_down": "Space"},
             {"frame": 0, "click": "Play"},
-            {"frame": 10, "key_up": "Space"}
+            {"frame": 10, "key_up": "Space"},
+            {"frame": 11, "type": "me@example.com"}
         ]})"),
                                     error);
     ASSERT_TRUE(script.has_value()) << error;
@@ -66,7 +67,7 @@ TEST(Script, AGoodScriptKeepsEventsInFrameOrderAndTiesInFileOrder) {
     using Kind = ScriptEvent::Kind;
     const std::vector<std::tuple<long, Kind, std::string>> expected{
         {0, Kind::Click, "Play"},     {2, Kind::Press, "Right"},   {10, Kind::Release, "Right"},
-        {10, Kind::KeyDown, "Space"}, {10, Kind::KeyUp, "Space"},
+        {10, Kind::KeyDown, "Space"}, {10, Kind::KeyUp, "Space"},  {11, Kind::Type, "me@example.com"},
     };
     ASSERT_EQ(script->events.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,7 @@ public:
     glm::vec4 tint{1.0f, 1.0f, 1.0f, 1.0f};
     Ref<GameObject> target;
     Ref<Marker> marker;
+    std::vector<int> steps;
     static void describe(Fields<Probe>& f) {
         f.field("count", &Probe::count)
             .field("speed", &Probe::speed)
@@ -42,7 +44,8 @@ public:
             .field("tint", &Probe::tint)
             .field("target", &Probe::target)
             .field("marker", &Probe::marker)
-            .required();
+            .required()
+            .data("steps", &Probe::steps);
     }
 };
 

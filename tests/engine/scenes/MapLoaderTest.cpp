@@ -56,6 +56,7 @@ TEST_F(MapTest, PropertiesSetFieldsOfEveryType) {
         {{"name", "dir"}, {"type", "class"}, {"propertytype", "Vector2"}, {"value", {{"x", 0.5}}}},
         {{"name", "hs"}, {"type", "class"}, {"propertytype", "Vector3"}, {"value", {{"x", 1}, {"y", 2}, {"z", 3}}}},
         prop("tint", "color", "#80ff0000"),
+        prop("steps", "string", "[1, 2, 3]"),
     };
     const MapLoadResult r = load(makeMap({objectLayer({object(1, "probe", "TestProbe", 0, 0, props)})}));
     ASSERT_TRUE(r.ok()) << r.message();
@@ -69,6 +70,7 @@ TEST_F(MapTest, PropertiesSetFieldsOfEveryType) {
     EXPECT_NEAR(p->tint.r, 1.0f, 1e-6f);
     EXPECT_NEAR(p->tint.g, 0.0f, 1e-6f);
     EXPECT_NEAR(p->tint.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(p->steps, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(MapTest, UnsetPropertiesKeepThePrefabDefaults) {
@@ -108,6 +110,9 @@ TEST_F(MapTest, ErrorsNameTheFileTheObjectAndTheField) {
         {object(5, "thin", "TestRefuse", 0, 0), "object 5 'thin': class 'TestRefuse' refused it: it needs a width"},
         {object(5, "plain", "", 0, 0, {prop("count", "int", 1)}), "object 5 'plain': unknown field 'count'"},
         {object(5, "probe", "TestProbe", 0, 0, {prop("layer", "int", 40)}), "field 'layer': expects an int from 0 to 31"},
+        {object(5, "probe", "TestProbe", 0, 0, {prop("steps", "string", "[1, 2")}),
+         "field 'steps': expects data, a string property holding JSON"},
+        {object(5, "probe", "TestProbe", 0, 0, {prop("steps", "string", "[\"one\"]")}), "field 'steps': [json.exception"},
         // Past every integer type: refused, not wrapped round to -1.
         {object(5, "probe", "TestProbe", 0, 0, {prop("count", "int", 18446744073709551615ull)}),
          "field 'count': value is not a whole number from -2147483648 to 2147483647"},

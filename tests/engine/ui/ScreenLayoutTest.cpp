@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +26,7 @@ struct Panel : engine::Component {
     std::string title;
     engine::Ref<engine::GameObject> target;
     engine::Ref<Panel> other;
+    std::vector<std::pair<std::string, int>> entries;
     int opened = 0;
     void open() { ++opened; }
     static void describe(engine::Fields<Panel>& f) {
@@ -31,7 +34,9 @@ struct Panel : engine::Component {
             .field("title", &Panel::title)
             .field("target", &Panel::target)
             .field("other", &Panel::other)
-            .action("open", &Panel::open);
+            .data("entries", &Panel::entries)
+            .action("open", &Panel::open)
+            .action("openTen", [](Panel& p) { p.opened += 10; });
     }
 };
 
@@ -121,7 +126,8 @@ TEST_F(ScreenLayoutTest, TemplatesTakeParametersAndPutChildrenInTheirSlot) {
 TEST_F(ScreenLayoutTest, ComponentsGetTheirFieldsAndReferencesToAnyElement) {
     const json layout = json::parse(R"({
       "name": "ui", "kind": "canvas",
-      "components": {"Panel": {"count": 3, "title": "root", "target": "@deep", "other": "@box/inner"}},
+      "components": {"Panel": {"count": 3, "title": "root", "target": "@deep", "other": "@box/inner",
+                               "entries": [["a", 1], ["b", 2]]}},
       "children": [{"name": "box", "children": [
         {"name": "inner", "components": {"Panel": {"count": 7}}},
         {"name": "deep", "kind": "image"}]}]})");
@@ -135,6 +141,7 @@ TEST_F(ScreenLayoutTest, ComponentsGetTheirFieldsAndReferencesToAnyElement) {
     EXPECT_EQ(p->target.get(), &root->transform().find("box/deep")->gameObject());
     ASSERT_TRUE(p->other.get()) << "a reference to a component declared further down the tree";
     EXPECT_EQ(p->other->count, 7);
+    EXPECT_EQ(p->entries, (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}}));
 }
 
 TEST_F(ScreenLayoutTest, BadComponentDataIsRefusedAndTheObjectsGo) {
@@ -149,6 +156,7 @@ TEST_F(ScreenLayoutTest, BadComponentDataIsRefusedAndTheObjectsGo) {
         {"reference without @", {{"Panel", {{"target", "box"}}}}, "expects \"@element\""},
         {"missing element", {{"Panel", {{"target", "@ghost"}}}}, "no element 'ghost'"},
         {"element without the component", {{"Panel", {{"other", "@plain"}}}}, "has no Panel"},
+        {"data of the wrong shape", {{"Panel", {{"entries", {{"a", "one"}}}}}}, "field 'Panel.entries': [json.exception"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,7 +173,7 @@ TEST_F(ScreenLayoutTest, BadComponentDataIsRefusedAndTheObjectsGo) {
 TEST_F(ScreenLayoutTest, ButtonsCallActionsOnTheComponentFoundAtClickTime) {
     const json layout = json::parse(R"({
       "name": "ui", "kind": "canvas",
-      "children": [{"name": "go", "kind": "button", "onClick": ["Panel.open", "Panel.open"]}]})");
+      "children": [{"name": "go", "kind": "button", "onClick": ["Panel.open", "Panel.open", "Panel.openTen"]}]})");
     std::string error;
     engine::GameObject* root = build(layout, error);
     ASSERT_TRUE(root) << error;
@@ -174,7 +182,7 @@ TEST_F(ScreenLayoutTest, ButtonsCallActionsOnTheComponentFoundAtClickTime) {
     go->click(); // nothing to call yet: logged, nothing breaks
     Panel& later = e->scenes().activeScene().createObject("controller").addComponent<Panel>();
     go->click();
-    EXPECT_EQ(later.opened, 2) << "each listener runs once per click";
+    EXPECT_EQ(later.opened, 12) << "each listener runs once per click, fixed arguments included";
 
     std::string refused;
     const json unknown = {{"name", "ui2"}, {"kind", "canvas"},
