@@ -67,7 +67,8 @@ TEST(GameStartTest, AFreshStartGoesThroughTheSplashToTheMenuAndTheBackKeyQuitsWi
 }
 
 /// A player's first session, by the menu's buttons: the easy set, level 1 and its recorded win,
-/// home; then level 2, which that win opened, paused and left for home; then the easy set again.
+/// home; then level 2, which that win opened, paused and left for home, where the third open of
+/// the menu asks for a rating ("later"); then the easy set again.
 TEST(GameStartTest, TheFirstWinFromAFreshStartOpensLevelTwoAndHomeLeavesTheMenuRunning) {
     const auto dir = freshFolder("first_win");
     std::ifstream recorded(std::string(EMBERFROST_SOURCE_DIR) + "/tests/replays/EasyModelv1.json");
@@ -80,7 +81,8 @@ TEST(GameStartTest, TheFirstWinFromAFreshStartOpensLevelTwoAndHomeLeavesTheMenuR
         events.push_back(event);
     }
     int frame = 1200; // the victory popup shows by then
-    for (const char* button : {"btnVicHome", "btnPlay", "btnEasy", "easy2", "btnPause", "btnPauseHome", "btnPlay", "btnEasy"}) {
+    for (const char* button : {"btnVicHome", "btnPlay", "btnEasy", "easy2", "btnPause", "btnPauseHome", "btnRateLater", "btnPlay",
+                               "btnEasy"}) {
         events.push_back({{"frame", frame}, {"click", button}});
         frame += 10;
     }

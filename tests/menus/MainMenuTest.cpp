@@ -26,6 +26,8 @@ protected:
     void SetUp() override {
         Playground::SetUp();
         InputManager::fire = false;
+        // A player not yet due the rating window, which would cover the menu from the third open.
+        engine.prefs().setInt("remindRating", 1000);
     }
     void enterMenu() { load("lv0"); }
     bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
@@ -261,6 +263,15 @@ TEST_F(MainMenu, KeysAloneLeadThroughTheMenuWithTheSelectionMarked) {
     enterMenu();
     for (const char* key : {"Down", "Return", "Left", "Return", "Return"}) press(key);
     EXPECT_EQ(scene(), "EasyModelv1");
+}
+
+TEST_F(MainMenu, TheThirdOpenOfTheMenuAsksForARating) {
+    engine.prefs().deleteKey("remindRating");
+    enterMenu();
+    enterMenu();
+    EXPECT_FALSE(shown("rateMain"));
+    enterMenu();
+    EXPECT_TRUE(shown("rateMain"));
 }
 
 TEST_F(MainMenu, TheMenusSoundSwitchShowsInTheLevelsPausePopup) {
