@@ -57,7 +57,7 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 } // namespace
 
-ChildRun runUntilMarker(const ChildSpec& spec) {
+ChildRun runUntilMarker(const ChildLaunch& launch) {
     ChildRun run;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return run;
@@ -65,8 +65,8 @@ ChildRun runUntilMarker(const ChildSpec& spec) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
-    std::vector<std::string> args = spec.argv;
-    std::vector<std::string> env = childEnvironment(spec.env);
+    std::vector<std::string> args = launch.argv;
+    std::vector<std::string> env = childEnvironment(launch.env);
     std::vector<char*> argv = pointers(args);
     std::vector<char*> envp = pointers(env);
 
@@ -77,26 +77,26 @@ ChildRun runUntilMarker(const ChildSpec& spec) {
     close(fds[1]);
     if (spawned != 0) {
         close(fds[0]);
-        run.output = "cannot start " + spec.argv[0];
+        run.output = "cannot start " + launch.argv[0];
         return run;
     }
 
     char buffer[4096];
-    while (since(start) < spec.timeoutSeconds) {
+    while (since(start) < launch.timeoutSeconds) {
         pollfd p{fds[0], POLLIN, 0};
-        const int left = static_cast<int>((spec.timeoutSeconds - since(start)) * 1000.0) + 1;
+        const int left = static_cast<int>((launch.timeoutSeconds - since(start)) * 1000.0) + 1;
         if (poll(&p, 1, left) <= 0) break;
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n <= 0) break; // the child ended
         run.output.append(buffer, static_cast<std::size_t>(n));
-        if (run.output.find(spec.marker) != std::string::npos) {
+        if (run.output.find(launch.marker) != std::string::npos) {
             run.seconds = since(start);
             run.reached = true;
             break;
         }
     }
-    if (run.reached && spec.holdSeconds > 0.0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(spec.holdSeconds));
+    if (run.reached && launch.holdSeconds > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(launch.holdSeconds));
     }
     run.peakKb = peakResidentKb(pid);
     kill(pid, SIGKILL);

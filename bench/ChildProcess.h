@@ -18,7 +18,7 @@ struct ChildRun {
     std::string output;     ///< what the child printed (stdout and stderr), for error messages
 };
 
-struct ChildSpec {
+struct ChildLaunch {
     std::vector<std::string> argv;                             ///< argv[0] is the program's path
     std::vector<std::pair<std::string, std::string>> env;      ///< set (or, with an empty value, unset)
     std::string marker;                                        ///< a text the child prints when ready
@@ -28,7 +28,7 @@ struct ChildSpec {
 
 /// Spawns the child, waits for `marker` in its output, lets it run `holdSeconds` more, reads its
 /// peak memory and kills it (tearing down is not part of start-up).
-ChildRun runUntilMarker(const ChildSpec& spec);
+ChildRun runUntilMarker(const ChildLaunch& launch);
 
 /// The median of `values` (the mean of the middle two for an even count); 0 when empty.
 double median(std::vector<double> values);

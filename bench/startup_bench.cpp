@@ -33,24 +33,24 @@ using Env = std::vector<std::pair<std::string, std::string>>;
 // The software renderer drawing straight into the window, not through an emulated OpenGL.
 const Env kSoftware{{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
 
-bench::ChildSpec gameRun(const std::string& dataDir, const std::string& cacheDir, const Env& audio,
+bench::ChildLaunch gameRun(const std::string& dataDir, const std::string& cacheDir, const Env& audio,
                          std::vector<std::string> args = {}) {
-    bench::ChildSpec spec;
-    spec.argv = {EMBERFROST_BINARY, "--data-dir", dataDir};
-    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.env = audio;
-    spec.env.emplace_back("XDG_CACHE_HOME", cacheDir);
-    spec.env.insert(spec.env.end(), kSoftware.begin(), kSoftware.end());
-    spec.marker = kMarker;
-    return spec;
+    bench::ChildLaunch launch;
+    launch.argv = {EMBERFROST_BINARY, "--data-dir", dataDir};
+    launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+    launch.env = audio;
+    launch.env.emplace_back("XDG_CACHE_HOME", cacheDir);
+    launch.env.insert(launch.env.end(), kSoftware.begin(), kSoftware.end());
+    launch.marker = kMarker;
+    return launch;
 }
 
-bench::ChildSpec bareRun() {
-    bench::ChildSpec spec;
-    spec.argv = {bench::ownPath(), "--first-frame=bare"};
-    spec.env = kSoftware;
-    spec.marker = kMarker;
-    return spec;
+bench::ChildLaunch bareRun() {
+    bench::ChildLaunch launch;
+    launch.argv = {bench::ownPath(), "--first-frame=bare"};
+    launch.env = kSoftware;
+    launch.marker = kMarker;
+    return launch;
 }
 
 bool check(benchmark::State& state, const bench::ChildRun& run, const char* what) {
@@ -102,14 +102,14 @@ void BM_PeakMemoryBusiestLevel(benchmark::State& state) {
     bench::TempFolder data("emberfrost-bench-memory-data");
     bench::TempFolder cache("emberfrost-bench-memory-cache");
     const Env audio{{"SDL_AUDIODRIVER", "dummy"}};
-    bench::ChildSpec spec = gameRun(data.path(), cache.path(), audio, {"--scene", level.name});
-    spec.holdSeconds = 0.5;
-    bench::runUntilMarker(spec); // fills the art cache, as any earlier run has
+    bench::ChildLaunch launch = gameRun(data.path(), cache.path(), audio, {"--scene", level.name});
+    launch.holdSeconds = 0.5;
+    bench::runUntilMarker(launch); // fills the art cache, as any earlier run has
     long peak = 0;
     long barePeak = 0;
     for (auto _ : state) {
-        const bench::ChildRun g = bench::runUntilMarker(spec);
-        bench::ChildSpec bare = bareRun();
+        const bench::ChildRun g = bench::runUntilMarker(launch);
+        bench::ChildLaunch bare = bareRun();
         bare.holdSeconds = 0.1;
         const bench::ChildRun b = bench::runUntilMarker(bare);
         if (!check(state, g, "the game") || !check(state, b, "the bare window")) return;

@@ -12,7 +12,7 @@ and docs/levels.md, with the length of each level's recorded win in tests/replay
 """
 
 import glob
-import importlib.util
+import importlib
 import json
 import os
 import re
@@ -33,9 +33,10 @@ FPS = 60
 
 class Entry:
     def __init__(self, path, name, index, set_name):
-        spec = importlib.util.spec_from_file_location(os.path.splitext(os.path.basename(path))[0], path)
-        self.module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(self.module)
+        folder = os.path.dirname(path)
+        if folder not in sys.path:
+            sys.path.insert(0, folder)
+        self.module = importlib.import_module(os.path.splitext(os.path.basename(path))[0])
         self.name, self.index, self.set_name = name, index, set_name
 
 
