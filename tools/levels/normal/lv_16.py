@@ -1,38 +1,46 @@
 """Two cells and one beam: the ice character starts shut in a cell at the left end, the fire
-character in one at the right end, each with a lever and an open hall between them. High overhead
-a beam crosses the whole level from the left wall, over a mirror above each lever, to a target on
-the right wall. A lever left upright stands its mirror in the beam; tipped (walked into from the
-right) it lays the mirror flat and lets the beam on. So the beam goes as far as the levers let it:
+character in one at the right end, each with a lever, and each character's door is in the other's
+cell. Between the cells lies a hall cut in two by a wall too high to jump, ridden over on an
+updraft either side, with a fire pool and a water pool on each side of it. High overhead a beam
+crosses the whole level from the left wall, through a slot in each cell's wall and over a mirror
+above each lever, to a target on the right wall. A lever left upright stands its mirror in the
+beam; tipped (walked into from the right) it lays the mirror flat and lets the beam on. So the
+beam goes as far as the levers let it:
 
-- the left mirror up: it throws the beam into the left cell's wall, and nothing is lit;
-- the left mirror down, the right one up: the right mirror throws it down onto the target in the
+- the left mirror up: it throws the beam into the rock over the ice cell's slot; nothing is lit;
+- the left mirror down, the right one up: the right mirror throws it up onto the target in the
   fire cell, and the fire cell's gate rises;
 - both down: the beam runs on to the right wall's target, and the ice cell's gate rises. The fire
   cell's gate stays up, since no mirror catches the beam to say otherwise.
 
 Each lever opens the other's cell, and only in this order: the ice character's first, then the
 fire character's. Tipped the other way round, the beam goes straight to the end, the ice cell opens
-and the fire cell stays shut; the fire character then sets its lever upright again (the beam drops
-onto its target, the gate rises) and tips it once more.
+and the fire cell stays shut; the fire character then walks back over its lever and into it from
+the left to set it upright (the beam drops onto its target, the gate rises) and tips it once more.
+And the ice door stands past the fire lever: walking to it from the left sets that lever upright
+and shuts the ice cell again, so the fire character must be inside first.
 
-Solution: the ice character tips its lever; the fire character takes its diamond from the fire
-pool in its cell and tips its own lever as its gate rises, waits for the gate, jumps the water in
-the hall and rides the updraft onto the dais to its door. The ice character walks out of its cell,
-jumps the fire pool and rides the other updraft to its own door."""
+Solution: the ice character tips its lever and steps aside; the fire character takes its diamond
+from the fire pool in its cell and, once its gate is rising, tips its own lever, walks out and
+across the hall, jumping the water and riding the updrafts over the wall, into the ice cell (over
+the ice character) and to its door. The ice character then walks out the other way, jumping the
+fire, through the fire cell's gate and over the fire lever to its own door."""
 
 from levelkit import Room, gate, ref
 
-IDEA = "two levers in one beam: the first lets the beam on to the other's target, the second on to the end"
-PIECES = "beam switch, two levers, two mirrors, two targets, two gates, push pads, dais, water, fire pool"
+IDEA = "two levers in one beam: the first lets it on to the other's target, the second on to the end"
+PIECES = "beam switch, two levers, two mirrors, two targets, two gates, push pads, dividing wall, water, fire pools"
 
+WIDTH = 66.0
 BEAM_Y = 8.0
 WINDOW = (7.5, 8.5)             # the slot in each cell's wall that the beam runs through
 DOORWAY = 2.0
-ICE_WALL, FIRE_WALL = 16.0, 43.0
-ICE_LEVER, FIRE_LEVER = 7.0, 50.0
-CELL_TARGET = (46.0, 9.5)       # the fire cell's target, up the right mirror's second line
-END_TARGET = (58.4, BEAM_Y)
-DAIS = (27.0, 33.0, 3.5 + 2.0)
+ICE_WALL, FIRE_WALL = 16.0, 49.0
+ICE_LEVER, FIRE_LEVER = 6.0, 55.0
+CELL_TARGET = (52.0, 9.5)       # the fire cell's target, up the right mirror's second line
+END_TARGET = (WIDTH - 1.6, BEAM_Y)
+DIVIDE = (31.0, 35.0, 3.5 + 2.0)   # too high to jump: ridden over on the updrafts
+PAD_HEIGHT = 3.0                # the updrafts stop short of the beam
 
 
 def line_start(mirror_x):
@@ -46,6 +54,12 @@ def line_start(mirror_x):
 LINE_AIM = tuple(2 * t - s for t, s in zip(CELL_TARGET, line_start(FIRE_LEVER)))
 
 
+def left_line_at_wall():
+    """The height at which the left mirror's second line meets the ice cell's wall."""
+    (x0, y0), (x1, y1) = line_start(ICE_LEVER), LINE_AIM
+    return y0 + (ICE_WALL - x0) * (y1 - y0) / (x1 - x0)
+
+
 def mirror(p, name, x):
     """A mirror over a lever, drawn lying flat so that the lever's upright setting stands it up:
     in the beam when the lever is upright, under it when the lever is tipped."""
@@ -53,7 +67,8 @@ def mirror(p, name, x):
 
 
 def level():
-    p = Room(60, 16, backdrop="amber")
+    assert left_line_at_wall() > WINDOW[1] + 0.2, "the left mirror's line would pass the slot"
+    p = Room(WIDTH, 16, backdrop="amber")
     g = p.ground
     closed, opened = g + DOORWAY / 2, g + DOORWAY * 1.5     # a raised gate stays under the slot
     for x in (ICE_WALL, FIRE_WALL):
@@ -70,7 +85,7 @@ def level():
     p.block(1.0, 3.0, BEAM_Y - 1.0, BEAM_Y - 0.5)          # the emitter's ledge
     start = p.point("from", 2.5, BEAM_Y)
     toward = p.point("toward", 3.5, BEAM_Y)
-    aim = p.point("down", *LINE_AIM)
+    aim = p.point("up", *LINE_AIM)
     p.point("emitter", 2.5, BEAM_Y, "BeamSwitch", props=[
         ref("pos1", toward), ref("pos2", start), ref("pos3", aim), ref("lr2", second),
         ref("Rope", ice_gate), ref("posR1", ice_closed), ref("posR2", ice_open),
@@ -83,30 +98,38 @@ def level():
     p.link("violet", (CELL_TARGET[0] + 1.0, CELL_TARGET[1]), (FIRE_WALL + 1.5, g + 3.0))
     p.link("jade", (END_TARGET[0] - 0.3, BEAM_Y - 1.0), (ICE_WALL - 0.5, g + 3.0))
 
-    p.block(DAIS[0], DAIS[1], g, DAIS[2])
-    p.standing("icePad", "PushPad", DAIS[0] - 1.0, 2.0, 4.0)
-    p.standing("firePad", "PushPad", DAIS[1] + 1.0, 2.0, 4.0)
-    p.pool("flames", "FirePool", 20.0, 22.0)                # on the ice character's way
-    p.pool("water", "Water", 38.0, 40.0)                    # on the fire character's way
-    p.pool("cellFlames", "FirePool", 55.0, 57.0)            # in the fire cell
+    p.block(DIVIDE[0], DIVIDE[1], g, DIVIDE[2])             # the hall's dividing wall
+    p.standing("westPad", "PushPad", DIVIDE[0] - 1.0, 2.0, PAD_HEIGHT)
+    p.standing("eastPad", "PushPad", DIVIDE[1] + 1.0, 2.0, PAD_HEIGHT)
+    p.pool("westFlames", "FirePool", 19.5, 21.0)            # the ice character jumps the fire,
+    p.pool("eastFlames", "FirePool", 40.0, 41.5)
+    p.pool("westWater", "Water", 23.5, 25.0)                # the fire character the water
+    p.pool("eastWater", "Water", 44.0, 45.5)
+    p.pool("cellFlames", "FirePool", 61.0, 63.0)            # in the fire cell, past the ice door
 
-    p.characters(53.0, 11.0)
-    p.doors(31.4, 28.6, floor=DAIS[2])
-    p.diamond(1, 0, 12.5, g + 1.6)                          # the ice character's, in its cell
-    p.diamond(2, 0, 21.0, g + 1.5)                          # over the fire pool
-    p.diamond(3, 1, 56.0, g + 0.4)                          # the fire character's, in the cell's fire
-    p.diamond(4, 1, 39.0, g + 1.5)                          # over the water
-    p.diamond(5, 2, DAIS[1] + 1.0, g + 3.0)                 # up the fire character's updraft
+    p.characters(58.0, 10.0)
+    p.doors(3.5, 58.5)                                      # each door in the other's cell
+    p.diamond(1, 0, 14.0, g + 1.6)                          # the ice character's: by its gate,
+    p.diamond(2, 0, 20.25, g + 1.5)                          # over the fire pools
+    p.diamond(3, 0, 40.75, g + 1.5)
+    p.diamond(4, 0, DIVIDE[0] - 1.0, g + 2.6)               # and up the west updraft
+    p.diamond(5, 1, 62.0, g + 0.4)                          # the fire character's: in its cell's fire,
+    p.diamond(6, 1, 24.25, g + 1.5)                          # over the water
+    p.diamond(7, 1, 44.75, g + 1.5)
+    p.diamond(8, 1, DIVIDE[1] + 1.0, g + 2.6)               # and up the east updraft
+    p.diamond(9, 2, (DIVIDE[0] + DIVIDE[1]) / 2, DIVIDE[2] + 0.6)  # on the dividing wall
 
-    p.torch("torch1", 5.0, g + 3.5)
-    p.torch("torch2", 24.0, g + 4.5)
-    p.torch("torch3", 36.5, g + 4.5)
-    p.torch("torch4", 54.5, g + 3.5)
-    p.decor("pillar1", "sprites/background/pillar.svg", 29.0, DAIS[2], 0.75, 3.0)
-    p.decor("crystals1", "sprites/background/crystal_blue.svg", 2.0, g, 0.75, 0.75)
-    p.decor("crystals2", "sprites/background/crystal_red.svg", 57.5, g, 0.75, 0.75)
+    p.torch("torch1", 11.0, g + 3.0)
+    p.torch("torch2", 22.25, g + 3.5)
+    p.torch("torch3", 42.75, g + 3.5)
+    p.torch("torch4", 60.0, g + 3.0)
+    p.decor("pillar1", "sprites/background/pillar.svg", 32.625, DIVIDE[2], 0.75, 3.0)
+    p.decor("crystals1", "sprites/background/crystal_blue.svg", 12.5, g, 0.75, 0.75)
+    p.decor("crystals2", "sprites/background/crystal_red.svg", 64.0, g, 0.75, 0.75)
     p.decor("vine1", "sprites/background/vine.svg", 19.0, 14.0, 0.5, 2.0)
-    p.decor("vine2", "sprites/background/vine_short.svg", 41.0, 15.0, 0.5, 1.0)
+    p.decor("vine2", "sprites/background/vine_short.svg", 38.0, 15.0, 0.5, 1.0)
+    p.decor("vine3", "sprites/background/vine_short.svg", 47.5, 15.0, 0.5, 1.0)
+    p.decor("vine4", "sprites/background/vine.svg", 8.5, 14.0, 0.5, 2.0)
     return p.map()
 
 
@@ -114,16 +137,17 @@ TRACE = ("iceGate", "fireGate", "iceLever", "fireLever")
 
 
 def win(p):
-    from win import jump_at, walk_to
+    from win import jump_at
     g = 3.5
-    up = g + 2.99
+    up = g + 1.99
 
     def lever_on(f, name):
         return next(l["on"] for l in f.state["gatCan"] if l["parent"] == name)
 
     p.hold("btnA").until(lambda f: lever_on(f, "iceLever"), "the ice lever tipped").let_go("btnA")
+    p.hold("btnD").until(lambda f: f.x("ice") > 12.5, "the ice character out of the way").let_go("btnD")
     p.swap()
-    p.hold("btnD").until(lambda f: f.x("fire") > 55.6, "the fire character in its cell's fire")
+    p.hold("btnD").until(lambda f: f.x("fire") > 61.6, "the fire character in its cell's fire")
     p.let_go("btnD")
     p.until(lambda f: f.state["tia2"][0]["move2"], "the beam on the fire cell's target")
     p.hold("btnA").jump()                                   # out of the fire
@@ -131,17 +155,17 @@ def win(p):
     p.let_go("btnA")
     p.until(lambda f: f.y("fireGate") >= up, "the fire cell's gate up")
     p.hold("btnA")
-    jump_at(p, "fire", 41.3, "over the water")
-    p.until(lambda f: f.x("fire") < 34.6, "the fire character in its updraft")
-    p.let_go("btnA")
-    p.until(lambda f: f.y("fire") > 6.2, "the fire character high in its updraft")
-    p.hold("btnA").until(lambda f: f.in_door("fire"), "fire in its door").let_go("btnA")
-    p.swap()
+    jump_at(p, "fire", 46.5, "over the east water")
+    p.until(lambda f: f.x("fire") < 29.0, "over the dividing wall")
+    jump_at(p, "fire", 26.0, "over the west water")
     p.until(lambda f: f.y("iceGate") >= up, "the ice cell's gate up")
+    jump_at(p, "fire", 16.0, "over the ice character")
+    p.until(lambda f: f.in_door("fire"), "fire in its door")
+    p.let_go("btnA")
+    p.swap()
     p.hold("btnD")
-    jump_at(p, "ice", 10.9, "the ice character's diamond in its cell")
-    jump_at(p, "ice", 19.0, "over the fire pool")
-    p.until(lambda f: f.x("ice") > 25.4, "the ice character in its updraft")
-    p.let_go("btnD")
-    p.until(lambda f: f.y("ice") > 6.2, "the ice character high in its updraft")
-    p.hold("btnD").until(lambda f: f.in_door("ice"), "ice in its door")
+    jump_at(p, "ice", 13.2, "the ice character's diamond by its gate")
+    jump_at(p, "ice", 18.5, "over the west fire pool")
+    p.until(lambda f: f.x("ice") > 37.0, "over the dividing wall")
+    jump_at(p, "ice", 39.0, "over the east fire pool")
+    p.until(lambda f: f.in_door("ice"), "ice in its door")
