@@ -19,7 +19,7 @@ namespace {
 constexpr float kStand = 3.5f + 0.6f;         // a character's origin on the floor line
 constexpr float kClosed = 3.5f + 1.0f;        // a gate's centre across its doorway
 constexpr float kOpen = 3.5f + 3.0f;          // and raised under its cell's slot
-constexpr float kIceLever = 6.0f, kFireLever = 55.0f;
+constexpr float kIceLever = 5.0f, kFireLever = 59.0f;
 constexpr long kSettle = 420;                 // frames for the mirrors to turn and a gate to travel
 
 class LeverOrder : public testing::Playground {

@@ -31,16 +31,19 @@ from levelkit import Room, gate, ref
 IDEA = "two levers in one beam: the first lets it on to the other's target, the second on to the end"
 PIECES = "beam switch, two levers, two mirrors, two targets, two gates, push pads, dividing wall, water, fire pools"
 
-WIDTH = 66.0
+WIDTH = 70.0
 BEAM_Y = 8.0
 WINDOW = (7.5, 8.5)             # the slot in each cell's wall that the beam runs through
 DOORWAY = 2.0
-ICE_WALL, FIRE_WALL = 16.0, 49.0
-ICE_LEVER, FIRE_LEVER = 6.0, 55.0
-CELL_TARGET = (52.0, 9.5)       # the fire cell's target, up the right mirror's second line
+ICE_WALL, FIRE_WALL = 16.0, 53.0
+ICE_LEVER, FIRE_LEVER = 5.0, 59.0
+CELL_TARGET = (56.0, 9.5)       # the fire cell's target, up the right mirror's second line
 END_TARGET = (WIDTH - 1.6, BEAM_Y)
-DIVIDE = (31.0, 35.0, 3.5 + 2.0)   # too high to jump: ridden over on the updrafts
+DIVIDE = (33.0, 37.0, 3.5 + 2.0)   # too high to jump: ridden over on the updrafts
 PAD_HEIGHT = 3.0                # the updrafts stop short of the beam
+# The hall's pools, by their left edge: the ice character jumps the fire, the fire character the water.
+HALL_POOLS = ((19.5, "FirePool"), (23.5, "Water"), (27.5, "FirePool"),
+              (42.0, "FirePool"), (45.0, "Water"), (49.5, "Water"))
 
 
 def line_start(mirror_x):
@@ -101,34 +104,35 @@ def level():
     p.block(DIVIDE[0], DIVIDE[1], g, DIVIDE[2])             # the hall's dividing wall
     p.standing("westPad", "PushPad", DIVIDE[0] - 1.0, 2.0, PAD_HEIGHT)
     p.standing("eastPad", "PushPad", DIVIDE[1] + 1.0, 2.0, PAD_HEIGHT)
-    p.pool("westFlames", "FirePool", 19.5, 21.0)            # the ice character jumps the fire,
-    p.pool("eastFlames", "FirePool", 40.0, 41.5)
-    p.pool("westWater", "Water", 23.5, 25.0)                # the fire character the water
-    p.pool("eastWater", "Water", 44.0, 45.5)
-    p.pool("cellFlames", "FirePool", 61.0, 63.0)            # in the fire cell, past the ice door
+    for i, (x, kind) in enumerate(HALL_POOLS):              # the ice character jumps the fire,
+        p.pool("pool%d" % (i + 1), kind, x, x + 1.5)        # the fire character the water
+    p.pool("cellFlames", "FirePool", 65.0, 66.5)            # in the fire cell, past the ice door
 
-    p.characters(58.0, 10.0)
-    p.doors(3.5, 58.5)                                      # each door in the other's cell
-    p.diamond(1, 0, 14.0, g + 1.6)                          # the ice character's: by its gate,
-    p.diamond(2, 0, 20.25, g + 1.5)                          # over the fire pools
-    p.diamond(3, 0, 40.75, g + 1.5)
-    p.diamond(4, 0, DIVIDE[0] - 1.0, g + 2.6)               # and up the west updraft
-    p.diamond(5, 1, 62.0, g + 0.4)                          # the fire character's: in its cell's fire,
-    p.diamond(6, 1, 24.25, g + 1.5)                          # over the water
-    p.diamond(7, 1, 44.75, g + 1.5)
-    p.diamond(8, 1, DIVIDE[1] + 1.0, g + 2.6)               # and up the east updraft
-    p.diamond(9, 2, (DIVIDE[0] + DIVIDE[1]) / 2, DIVIDE[2] + 0.6)  # on the dividing wall
+    p.characters(62.0, 9.5)
+    p.doors(2.75, 62.5)                                     # each door in the other's cell
+    n = 0
+    for x, kind in HALL_POOLS:                              # over every pool, for whoever jumps it
+        n += 1
+        p.diamond(n, 0 if kind == "FirePool" else 1, x + 0.75, g + 1.5)
+    for colour, x, y in ((0, 14.0, g + 1.6),                # by the ice cell's gate,
+                         (0, 68.0, g + 0.6),                # past the fire cell's fire,
+                         (0, DIVIDE[0] - 1.0, g + 2.6),     # up the updrafts,
+                         (1, DIVIDE[1] + 1.0, g + 2.6),
+                         (1, 65.75, g + 0.4),               # in the fire cell's fire
+                         (2, (DIVIDE[0] + DIVIDE[1]) / 2, DIVIDE[2] + 0.6)):  # and on the wall
+        n += 1
+        p.diamond(n, colour, x, y)
 
-    p.torch("torch1", 11.0, g + 3.0)
-    p.torch("torch2", 22.25, g + 3.5)
-    p.torch("torch3", 42.75, g + 3.5)
-    p.torch("torch4", 60.0, g + 3.0)
-    p.decor("pillar1", "sprites/background/pillar.svg", 32.625, DIVIDE[2], 0.75, 3.0)
+    p.torch("torch1", 10.5, g + 3.0)
+    p.torch("torch2", 26.0, g + 3.5)
+    p.torch("torch3", 44.0, g + 3.5)
+    p.torch("torch4", 63.5, g + 3.0)
+    p.decor("pillar1", "sprites/background/pillar.svg", (DIVIDE[0] + DIVIDE[1]) / 2 - 0.375, DIVIDE[2], 0.75, 3.0)
     p.decor("crystals1", "sprites/background/crystal_blue.svg", 12.5, g, 0.75, 0.75)
-    p.decor("crystals2", "sprites/background/crystal_red.svg", 64.0, g, 0.75, 0.75)
+    p.decor("crystals2", "sprites/background/crystal_red.svg", 57.0, g, 0.75, 0.75)
     p.decor("vine1", "sprites/background/vine.svg", 19.0, 14.0, 0.5, 2.0)
-    p.decor("vine2", "sprites/background/vine_short.svg", 38.0, 15.0, 0.5, 1.0)
-    p.decor("vine3", "sprites/background/vine_short.svg", 47.5, 15.0, 0.5, 1.0)
+    p.decor("vine2", "sprites/background/vine_short.svg", 40.0, 15.0, 0.5, 1.0)
+    p.decor("vine3", "sprites/background/vine_short.svg", 50.5, 15.0, 0.5, 1.0)
     p.decor("vine4", "sprites/background/vine.svg", 8.5, 14.0, 0.5, 2.0)
     return p.map()
 
@@ -147,7 +151,7 @@ def win(p):
     p.hold("btnA").until(lambda f: lever_on(f, "iceLever"), "the ice lever tipped").let_go("btnA")
     p.hold("btnD").until(lambda f: f.x("ice") > 12.5, "the ice character out of the way").let_go("btnD")
     p.swap()
-    p.hold("btnD").until(lambda f: f.x("fire") > 61.6, "the fire character in its cell's fire")
+    p.hold("btnD").until(lambda f: f.x("fire") > 65.6, "the fire character in its cell's fire")
     p.let_go("btnD")
     p.until(lambda f: f.state["tia2"][0]["move2"], "the beam on the fire cell's target")
     p.hold("btnA").jump()                                   # out of the fire
@@ -155,8 +159,9 @@ def win(p):
     p.let_go("btnA")
     p.until(lambda f: f.y("fireGate") >= up, "the fire cell's gate up")
     p.hold("btnA")
-    jump_at(p, "fire", 46.5, "over the east water")
-    p.until(lambda f: f.x("fire") < 29.0, "over the dividing wall")
+    jump_at(p, "fire", 52.3, "over the water by the fire cell")
+    jump_at(p, "fire", 47.6, "over the next water")
+    p.until(lambda f: f.x("fire") < 31.0, "over the dividing wall")
     jump_at(p, "fire", 26.0, "over the west water")
     p.until(lambda f: f.y("iceGate") >= up, "the ice cell's gate up")
     jump_at(p, "fire", 16.0, "over the ice character")
@@ -165,7 +170,13 @@ def win(p):
     p.swap()
     p.hold("btnD")
     jump_at(p, "ice", 13.2, "the ice character's diamond by its gate")
-    jump_at(p, "ice", 18.5, "over the west fire pool")
-    p.until(lambda f: f.x("ice") > 37.0, "over the dividing wall")
-    jump_at(p, "ice", 39.0, "over the east fire pool")
+    jump_at(p, "ice", 18.5, "over the first fire pool")
+    jump_at(p, "ice", 26.5, "over the second")
+    p.until(lambda f: f.x("ice") > 39.0, "over the dividing wall")
+    jump_at(p, "ice", 41.0, "over the third")
+    jump_at(p, "ice", 64.0, "over the fire cell's fire")
+    p.until(lambda f: f.x("ice") > 68.2, "the ice character's diamond past the fire")
+    p.let_go("btnD")
+    p.hold("btnA")
+    jump_at(p, "ice", 67.5, "back over the fire")
     p.until(lambda f: f.in_door("ice"), "ice in its door")
