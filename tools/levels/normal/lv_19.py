@@ -1,31 +1,31 @@
-"""The step and the prism: the doors stand on a low gallery at the left end, reached only by the
-updraft of a push pad, and the pad stands behind two gates: one in the passage under the gallery,
-held by a timer plate, and one at the gallery's lip, raised by a beam. The beam runs along a stone
-ledge beside the pad, too high for anyone to climb; a box thrown up there by the updraft passes it
-up to a mirror, on to a second mirror turned by a block on a rail and down to the target. The rail
-and the timer plate lie on a second gallery, past a pillar, that nobody can jump onto from the
-floor: the box is its only step.
+"""The step and the prism: the doors stand at the left end on a stone ledge too high to climb,
+behind a gate that a beam raises; only the updraft of a push pad beside the ledge gets anyone up,
+and the pad stands behind a gate in the passage under a long gallery, held open by a timer plate up
+on that gallery. On the gallery a block on a rail turns a mirror. The beam runs from a stud on the
+ledge; a box thrown up there by the updraft, carried over its pusher, comes to rest in it and
+passes it up to a mirror, straight up to the turned mirror, which meets that leg only while it
+lies near flat (the stretch near the rail's left end, marked by a rune; the block starts in the
+middle, where it misses), and across to the target that raises the doors' gate. Nobody can jump
+onto the gallery from the floor: the box is its only step.
 
-So the box does two jobs, in that order: first the step, then the prism. Pushed under the galleries
+So the box does two jobs, in that order: first the step, then the prism. Pushed under the gallery
 first, it only meets the shut gate; once it has flown to the ledge there is no step any more. The
-block starts in the middle of its rail, where the turned mirror misses the beam; only the stretch
-near the rail's left end, marked by a rune, turns it into the beam. The one on the rail must hold
-the timer plate while the other pushes the box through, then run the whole passage back before
-the plate's bar runs out.
+one on the gallery must hold the timer plate while the other pushes the box through, then run the
+whole passage back before the plate's bar runs out.
 
-Solution: the ice character wades the pool for its diamond and pushes the box to the upper
-gallery's end; the fire character jumps the pool, climbs the box onto the gallery, pushes the block
-to the marked stretch and stands on the timer plate. The ice character pushes the box under the
-galleries, through the lowered gate and into the updraft: the box lands on the ledge in the beam,
-the beam reaches the target and the gallery's gate rises; the ice character rides the updraft onto
-the doors' gallery and into its door. The fire character leaves the plate, drops off the gallery,
-runs back under it through the gate before it rises again, rides the updraft and walks into its
-own door."""
+Solution: the ice character wades the pool for its diamond and pushes the box to the gallery's
+end; the fire character fetches its diamond from the flames, jumps the pool, climbs the box onto
+the gallery, pushes the block into the marked stretch and stands on the timer plate. The ice
+character pushes the box under the gallery, through the lowered gate and on into the updraft,
+riding up under it onto the ledge; the box comes to rest in the beam, the doors' gate rises and the
+ice character jumps the stud to its door. The fire character leaves the plate, drops off the
+gallery, runs back under it through the gate before it rises again, rides the updraft, jumps the
+box and the stud and walks into its own door."""
 
 from levelkit import Room, gate, prop, ref, timer_plate, vec2
 
 IDEA = "the box is the step to the rail first and the prism in the beam after: never the other way round"
-PIECES = "box, push pad, beam emitter, two mirrors, beam controller, target, timer plate, two gates, galleries, water, fire pool"
+PIECES = "box, push pad, ledge, beam emitter, two mirrors, beam controller, target, timer plate, two gates, gallery, water, fire pool"
 
 LEDGE = (1.0, 10.0, 3.5 + 2.0)        # the doors' ledge, where the box comes down in the beam
 PAD_X = 11.25
