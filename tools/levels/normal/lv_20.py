@@ -31,11 +31,11 @@ IDEA = "the finale: two galleries, each one's gates opened from the other, one p
 PIECES = ("lever, mirror, beam switch, target, gates, box, push pad, plate for boxes, chain, supports, shutter, "
           "shared plate, plates, timer plate, cold beam, freezing water, moving platform, black pools, fire pool, water")
 
-WIDTH, HEIGHT = 84, 22
+WIDTH, HEIGHT = 90, 22
 SLAB = (10.0, 13.5)          # the floor between the galleries
 U = SLAB[1]                  # the upper gallery's floor
 CEILING = 20.5
-HALL = 72.0                  # where both galleries open into the hall
+HALL = 78.0                  # where both galleries open into the hall
 
 LEVER_X = 3.5
 LOW_BEAM_Y = 3.5 + 4.5
@@ -63,11 +63,13 @@ TRENCH = (48.0, 54.0)
 FIRE_GATE2_X = 57.0
 FROST_PLATE_X = 38.0
 
-LAST_PLATE_X = 61.0
-ICE_GATE3_X = 66.0
-SHUTTLE_PIT = (44.0, 53.0)
-FIRE_POOL = (58.0, 59.5)
+LAST_PLATE_X = 64.0
+ICE_GATE3_X = 72.0
+SHUTTLE_PIT = (44.0, 58.0)
+FIRE_POOL = (63.0, 64.5)
 WATER = (33.5, 35.0)
+FIRE_GATE3_X = HALL - 1.5
+HALL_PLATE_X = 81.0
 
 
 def gated(p, name, x, floor, rise, housing_to):
@@ -142,8 +144,8 @@ def level():
     g = p.ground
     p.block(1.0, HALL, SLAB[0], SLAB[1])
     p.block(1.0, WIDTH - 1.0, CEILING, HEIGHT)
-    p.characters(4.0, 6.5, floor=g, fire_floor=U)
-    p.doors(76.5, 79.0)
+    p.characters(4.0, 12.0, floor=g, fire_floor=U)
+    p.doors(86.5, 84.0)
 
     # The first turn: the lever below opens the fire character's cell above.
     fire_gate1 = gated(p, "fireGate1", FIRE_GATE1_X, U, 3.5, CEILING)
@@ -187,6 +189,11 @@ def level():
           floor=U)
     p.link("rose", (LAST_PLATE_X, U + 2.2), (ICE_GATE3_X - 1.0, g + 3.0))
 
+    # And back: the hall's plate raises the gate at the upper gallery's end.
+    fire_gate3, closed, opened = gated(p, "fireGate3", FIRE_GATE3_X, U, 3.5, CEILING)
+    plate(p, "hallPlate", "RopePlate2", HALL_PLATE_X, fire_gate3, (FIRE_GATE3_X, U + 1.25), (FIRE_GATE3_X, U + 3.5))
+    p.link("jade", (HALL_PLATE_X, g + 2.2), (FIRE_GATE3_X - 1.0, U + 3.0))
+
     # The ice character's own way: water to wade, the shuttle over the black pit, a fire pool.
     p.pool("water", "Water", *WATER)
     lip, far = SHUTTLE_PIT
@@ -204,8 +211,8 @@ def level():
         (1, 25.0, LEDGE[2] + 0.6),             # on the ledge
         (1, mid, U + 0.9),                     # over the pit: on the bridge
         (1, TRENCH[0] + 1.5, U + 0.6),          # over the trench, clear of the cold beam: on the ice
-        (1, 66.0, U + 1.6),
-        (2, 74.5, g + 1.6),                    # in the hall
+        (1, 69.0, U + 1.6),
+        (2, 80.0, g + 1.6),                    # in the hall
     ]
     for n, (colour, x, y) in enumerate(diamonds, start=1):
         p.diamond(n, colour, x, y)
@@ -220,34 +227,36 @@ def level():
 def decorate(p):
     """Torches along both galleries, pillars holding the slab, crystals, and a grand hall."""
     g = p.ground
-    for i, x in enumerate((12.0, 27.0, 42.0, 56.0, 63.0)):
+    for i, x in enumerate((15.0, 27.0, 42.0, 60.5, 68.0)):
         p.torch("lowTorch%d" % i, x, g + 4.0)
-    for i, x in enumerate((6.0, 39.0, 52.0, 64.0)):
+    for i, x in enumerate((6.0, 39.0, 60.0, 71.0)):
         p.torch("highTorch%d" % i, x, U + 4.0)
-    for i, x in enumerate((21.5, 40.5, 70.0)):
+    for i, x in enumerate((21.5, 40.5, 66.5)):
         p.decor("pillar%d" % i, "sprites/background/pillar.svg", x, g, 1.0, 5.5)
-    for i, x in enumerate((73.5, 82.0 - 1.5)):
+    for i, x in enumerate((79.0, 88.0)):
         p.decor("hallPillar%d" % i, "sprites/background/pillar.svg", x, g, 1.0, 14.0)
-    for i, x in enumerate((74.5, 81.0)):
+    for i, x in enumerate((80.5, 87.75)):
         p.torch("hallTorch%d" % i, x, g + 6.0)
         p.torch("hallTorchHigh%d" % i, x, g + 11.0)
-    crystals = [("blue", 1.5, g), ("blue", 27.5, g), ("red", 1.5, U), ("red", 29.0, U), ("blue", 55.0, g),
-                ("red", 69.5, U), ("blue", 75.0, g), ("red", 78.0, g), ("blue", 81.5, g)]
+    crystals = [("blue", 1.5, g), ("blue", 27.5, g), ("red", 1.5, U), ("red", 29.0, U), ("blue", 59.0, g),
+                ("red", 74.5, U), ("blue", 83.0, g), ("red", 85.3, g), ("red", 88.2, g)]
     for i, (colour, x, y) in enumerate(crystals):
         p.decor("crystal%d" % i, "sprites/background/crystal_%s.svg" % colour, x, y, 0.75, 0.75)
     p.decor("vine1", "sprites/background/vine.svg", 23.0, CEILING - 2.0, 0.5, 2.0)
     p.decor("vine2", "sprites/background/vine_short.svg", 47.0, SLAB[0] - 1.0, 0.5, 1.0)
-    p.decor("vine3", "sprites/background/vine.svg", 77.5, CEILING - 2.0, 0.5, 2.0)
+    p.decor("vine3", "sprites/background/vine.svg", 83.5, CEILING - 2.0, 0.5, 2.0)
 
 
-TRACE = ("box", "shutter", "support", "chain.head", "fireGate1", "iceGate1", "iceGate2", "fireGate2", "iceGate3",
+TRACE = ("box", "shutter", "support", "chain.head", "fireGate1", "iceGate1", "iceGate2", "fireGate2", "iceGate3", "fireGate3",
          "shuttle")
 
 
 def win(p):
     from win import hold_until, jump_at, walk_to
     g = 3.5
-    hold_until(p, "btnA", lambda f: f.state["gatCan"][0]["on"], "the ice character tips the lever")
+    p.hold("btnA")
+    jump_at(p, "ice", 10.7, "the ice character's first diamond")
+    p.until(lambda f: f.state["gatCan"][0]["on"], "the ice character tips the lever").let_go("btnA")
     p.until(lambda f: f.y("fireGate1") >= U + 3.49, "the fire character's first gate up", limit=600)
     p.swap()
     p.hold("btnD").until(lambda f: f.x("box") > PAD_X - 1.35, "the box pushed into the updraft", limit=900)
@@ -255,9 +264,7 @@ def win(p):
     p.until(lambda f: f.x("fire") > SHUTTER_X - 0.9 and f.ground("fire"), "the fire character at the shutter")
     p.let_go("btnD")
     p.swap()
-    p.hold("btnD")
-    jump_at(p, "ice", 9.4, "the ice character's first diamond")
-    p.until(lambda f: f.x("ice") >= CHAIN_PLATE_X, "the ice character on the chain's plate").let_go("btnD")
+    walk_to(p, "ice", CHAIN_PLATE_X, "the ice character on the chain's plate")
     p.until(lambda f: f.state.get("xich.len") is False and f.y("chain.head") < U + 0.5, "the bridge down",
             limit=1500)
     p.swap()
@@ -277,15 +284,18 @@ def win(p):
     p.hold("btnD").until(lambda f: f.x("ice") > SHUTTLE_PIT[0] - 0.9, "the ice character at the pit's lip")
     p.let_go("btnD")
     p.until(lambda f: f.state["moveGround"][0]["target"] == "shuttle.rest" and f.x("shuttle") < SHUTTLE_PIT[0] + 2.0,
-            "the shuttle coming back")
+            "the shuttle coming back", limit=1500)
     walk_to(p, "ice", SHUTTLE_PIT[0] + 0.9, "the ice character on the shuttle")
-    p.until(lambda f: f.x("shuttle") > SHUTTLE_PIT[1] - 1.26, "the shuttle across")
+    p.until(lambda f: f.x("shuttle") > SHUTTLE_PIT[1] - 1.26, "the shuttle across", limit=900)
     p.hold("btnD")
     jump_at(p, "ice", FIRE_POOL[0] - 1.4, "over the fire pool")
-    jump_at(p, "ice", 73.4, "the white diamond in the hall")
-    p.until(lambda f: f.in_door("ice"), "ice in its door", limit=900)
-    p.let_go("btnD")
+    jump_at(p, "ice", 79.3, "the white diamond in the hall")
+    p.until(lambda f: f.x("ice") > HALL_PLATE_X, "the ice character on the hall's plate").let_go("btnD")
+    p.until(lambda f: f.y("fireGate3") >= U + 3.49, "the fire character's last gate up")
     p.swap()
     p.hold("btnD")
-    jump_at(p, "fire", 65.0, "the fire character's last diamond")
-    p.until(lambda f: f.in_door("fire"), "fire in its door", limit=900)
+    jump_at(p, "fire", 68.2, "the fire character's last diamond")
+    p.until(lambda f: f.in_door("fire"), "fire dropped into the hall, over the ice character, in its door")
+    p.let_go("btnD")
+    p.swap()
+    p.hold("btnD").until(lambda f: f.in_door("ice"), "ice in its door")
