@@ -8,7 +8,8 @@ the chain's plate; a gate; the frost plate, a pit with a platform shuttling over
 a fire pool, and the last gate. The upper gallery: a gate; a box, a push pad beside a high ledge
 with a plate for boxes on its lip; a beam that a shutter stops, over a pit with a chain's load
 hung above it; a plate; a timer plate before a flooded trench with a cold beam hung above it
-behind a shutter, and the gate the timer holds up; a plate; the drop into the hall.
+behind a shutter, and the gate the timer holds up; a plate; a last gate before the drop into the
+hall, raised by the hall's plate.
 
 Solution: the ice character walks left into the lever: the mirror stands up in the lower beam,
 whose second line reaches the target that raises the fire character's gate. The fire character
@@ -21,8 +22,9 @@ character's second gate; the ice character goes through to the frost plate, whic
 cold beam's shutter aside, and the trench freezes. The fire character steps on the timer plate
 until its gate is up, then races over the ice, fast on it, and through the gate before the bar
 runs out, on to the last plate, which raises the ice character's last gate. The ice character
-rides the shuttle over the pit, jumps the fire pool and goes through into the hall, to its door;
-the fire character walks on to the end of its gallery, drops into the hall and walks into its own.
+rides the shuttle over the pit, jumps the fire pool, goes through into the hall and stands on its
+plate: the gate at the upper gallery's end rises. The fire character walks on, drops into the hall
+over the ice character and walks into the far door; the ice character walks into the near one.
 """
 
 from levelkit import Room, gate, plate, prop, ref, shuttle, timer_plate
@@ -98,7 +100,7 @@ def lever_beam(p, fire_gate1):
     p.link("jade", (TARGET[0] - 1.0, TARGET[1] - 0.2), (FIRE_GATE1_X - 1.0, U + 3.0))
 
 
-def chain_bridge(p, shutter):
+def chain_bridge(p):
     """The upper beam: past the raised shutter it meets a mirror beyond the pit, whose second line
     goes up to the chain and slides the support from under its load."""
     lip, far = PIT
@@ -163,7 +165,7 @@ def level():
     # The third: the chain's plate below lifts the shutter from the upper beam; the load comes down.
     shutter, s_closed, s_open = gate(p, "shutter", SHUTTER_X, U + 1.25, U + 3.75)
     plate(p, "chainPlate", "RopePlate", CHAIN_PLATE_X, shutter, (SHUTTER_X, U + 1.25), (SHUTTER_X, U + 3.75))
-    mid = chain_bridge(p, shutter)
+    mid = chain_bridge(p)
     p.link("rose", (CHAIN_PLATE_X, g + 2.2), (SHUTTER_X - 1.0, U + 2.2))
 
     # The fourth: the plate past the bridge raises the ice character's second gate.
@@ -183,7 +185,7 @@ def level():
                 1.0, floor=U)
     p.link("violet", (TIMER_PLATE_X - 1.2, U + 1.0), (FIRE_GATE2_X - 1.0, U + 3.0))
 
-    # The last: the plate at the upper gallery's end raises the ice character's last gate.
+    # The seventh: the plate at the upper gallery's end raises the ice character's last gate.
     ice_gate3, closed, opened = gated(p, "iceGate3", ICE_GATE3_X, g, 3.5, SLAB[0])
     plate(p, "lastPlate", "RopePlate2", LAST_PLATE_X, ice_gate3, (ICE_GATE3_X, g + 1.25), (ICE_GATE3_X, g + 3.5),
           floor=U)
