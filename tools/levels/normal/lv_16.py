@@ -1,13 +1,13 @@
 """Two cells and one beam: the ice character starts shut in a cell at the left end, the fire
 character in one at the right end, each with a lever, and each character's door is in the other's
 cell. Between the cells lies a hall cut in two by a wall too high to jump, ridden over on an
-updraft either side, with a fire pool and a water pool on each side of it. High overhead a beam
+updraft either side, with pools of fire and water on each side of it. High overhead a beam
 crosses the whole level from the left wall, through a slot in each cell's wall and over a mirror
 above each lever, to a target on the right wall. A lever left upright stands its mirror in the
 beam; tipped (walked into from the right) it lays the mirror flat and lets the beam on. So the
 beam goes as far as the levers let it:
 
-- the left mirror up: it throws the beam into the rock over the ice cell's slot; nothing is lit;
+- the left mirror up: it stops the beam, and nothing is lit;
 - the left mirror down, the right one up: the right mirror throws it up onto the target in the
   fire cell, and the fire cell's gate rises;
 - both down: the beam runs on to the right wall's target, and the ice cell's gate rises. The fire
@@ -24,7 +24,8 @@ Solution: the ice character tips its lever and steps aside; the fire character t
 from the fire pool in its cell and, once its gate is rising, tips its own lever, walks out and
 across the hall, jumping the water and riding the updrafts over the wall, into the ice cell (over
 the ice character) and to its door. The ice character then walks out the other way, jumping the
-fire, through the fire cell's gate and over the fire lever to its own door."""
+fire, through the fire cell's gate and over the fire lever, jumps the fire in the cell for its last
+diamond and comes back to its own door."""
 
 from levelkit import Room, gate, ref
 
@@ -46,23 +47,6 @@ HALL_POOLS = ((19.5, "FirePool"), (23.5, "Water"), (27.5, "FirePool"),
               (42.0, "FirePool"), (45.0, "Water"), (49.5, "Water"))
 
 
-def line_start(mirror_x):
-    """Where a second line starts: just up-left of where the beam meets an upright mirror's face."""
-    return mirror_x - 0.125 - 0.03, BEAM_Y + 0.03
-
-
-# The second line aims as far past the cell's target as the target is from the right mirror:
-# steeply enough that the left mirror's line, aimed at the same point, meets its cell's wall over
-# the slot.
-LINE_AIM = tuple(2 * t - s for t, s in zip(CELL_TARGET, line_start(FIRE_LEVER)))
-
-
-def left_line_at_wall():
-    """The height at which the left mirror's second line meets the ice cell's wall."""
-    (x0, y0), (x1, y1) = line_start(ICE_LEVER), LINE_AIM
-    return y0 + (ICE_WALL - x0) * (y1 - y0) / (x1 - x0)
-
-
 def mirror(p, name, x):
     """A mirror over a lever, drawn lying flat so that the lever's upright setting stands it up:
     in the beam when the lever is upright, under it when the lever is tipped."""
@@ -70,7 +54,6 @@ def mirror(p, name, x):
 
 
 def level():
-    assert left_line_at_wall() > WINDOW[1] + 0.2, "the left mirror's line would pass the slot"
     p = Room(WIDTH, 16, backdrop="amber")
     g = p.ground
     closed, opened = g + DOORWAY / 2, g + DOORWAY * 1.5     # a raised gate stays under the slot
@@ -88,7 +71,9 @@ def level():
     p.block(1.0, 3.0, BEAM_Y - 1.0, BEAM_Y - 0.5)          # the emitter's ledge
     start = p.point("from", 2.5, BEAM_Y)
     toward = p.point("toward", 3.5, BEAM_Y)
-    aim = p.point("up", *LINE_AIM)
+    # Both mirrors aim their second line at the cell's target: the right one's runs up and left to
+    # it, the left one's, starting on the mirror's left face, meets the mirror itself at once.
+    aim = p.point("up", *CELL_TARGET)
     p.point("emitter", 2.5, BEAM_Y, "BeamSwitch", props=[
         ref("pos1", toward), ref("pos2", start), ref("pos3", aim), ref("lr2", second),
         ref("Rope", ice_gate), ref("posR1", ice_closed), ref("posR2", ice_open),
