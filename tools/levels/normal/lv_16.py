@@ -93,7 +93,7 @@ def level():
         p.pool("pool%d" % (i + 1), kind, x, x + 1.5)        # the fire character the water
     p.pool("cellFlames", "FirePool", 65.0, 66.5)            # in the fire cell, past the ice door
 
-    p.characters(62.0, 9.5)
+    p.characters(60.75, 9.5)
     p.doors(2.75, 62.5)                                     # each door in the other's cell
     n = 0
     for x, kind in HALL_POOLS:                              # over every pool, for whoever jumps it
