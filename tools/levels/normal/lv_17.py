@@ -24,9 +24,9 @@ PIECES = ("beam switch, shutter, mirror, chain, catch, timer plate, two shared p
           "box plate, gate, water, fire pool")
 
 ROOF = 14.5
-DOCK = (12.0, 19.5, 7.0)              # the dock: from x, to x, its top
+DOCK = (12.0, 19.5, 7.5)              # the dock: from x, to x, its top
 SHAFT = (19.5, 23.5)                  # where the load goes down
-LINTEL = (23.5, 25.0, 7.0, 8.5)       # boxes the load in at the top; the hall opens under it
+LINTEL = (23.5, 25.0, 7.5, 9.0)       # boxes the load in at the top; the hall opens under it
 ANCHOR = 9.5                          # the chain's pulley, under the column it hangs from
 LOAD_WIDTH = 3.9
 LOAD_PICTURE = 0.625                  # a load's picture, ring included
@@ -75,7 +75,7 @@ def level():
     # The lift up the dock's near face, and its two plates of one kind.
     lift_rest, lift_up = (LIFT_X, g + 0.25), (LIFT_X, DOCK[2])
     lift = hanging(p, "lift", lift_rest, ROOF)
-    near_x, far_x = 8.0, 48.0
+    near_x, far_x = 8.0, 49.0
     for name, x in (("nearPlate", near_x), ("farPlate", far_x)):
         plate(p, name, "RopePlate", x, lift, lift_rest, lift_up)
 
@@ -92,7 +92,7 @@ def level():
     p.link("jade", (box_plate_x, g + 2.0), (GATE_X - 1.0, g + 2.0))
 
     p.characters(3.0, 5.0)
-    p.doors(45.0, 51.0)
+    p.doors(46.0, 51.5)
     p.diamond(1, 1, 5.5, g + 0.6)                            # on the way to the near plate
     p.diamond(2, 0, 15.0, DOCK[2] + 0.6)                     # on the dock, first crossing
     p.diamond(3, 1, 14.0, DOCK[2] + 1.7)                     # over the dock: the fire character jumps
@@ -104,8 +104,8 @@ def level():
     p.torch("torch2", 16.0, DOCK[2] + 3.0)
     p.torch("torch3", 38.5, g + 4.0)
     p.decor("pillar1", "sprites/background/pillar.svg", 30.5, g, 1.0, 5.0)
-    p.decor("crystals1", "sprites/background/crystal_red.svg", 44.0, g, 0.75, 0.75)
-    p.decor("crystals2", "sprites/background/crystal_blue.svg", 52.0, g, 0.75, 0.75)
+    p.decor("crystals1", "sprites/background/crystal_red.svg", 43.5, g, 0.75, 0.75)
+    p.decor("crystals2", "sprites/background/crystal_blue.svg", 52.2, g, 0.75, 0.75)
     p.decor("vine1", "sprites/background/vine.svg", 9.0, ROOF - 2.0, 0.5, 2.0)
     p.decor("vine2", "sprites/background/vine_short.svg", 46.5, ROOF - 1.0, 0.5, 1.0)
     return p.map()
@@ -136,7 +136,7 @@ def win(p):
     p.jump()                                                # over the box: pushed, it leaves the plate
     p.hold("btnD")
     jump_at(p, "ice", 38.9, "over the fire")
-    p.until(lambda f: f.x("ice") > 48.0, "the ice character on the far plate", limit=900)
+    p.until(lambda f: f.x("ice") > 49.0, "the ice character on the far plate", limit=900)
     p.let_go("btnD")
     p.swap()
     p.until(lambda f: f.y("lift") > DOCK[2] - 0.01, "the lift at the dock", limit=600)
