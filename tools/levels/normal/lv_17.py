@@ -2,20 +2,21 @@
 the one box sits on a chain's load, flush with the top of a high dock and boxed in there by the
 dock's end and a stone lintel. Nobody climbs the dock: a lift beside it rises only while someone
 stands on one of its two plates, the near one at the start, the far one by the doors. The load
-rests on a catch; a beam from under the roof, once its shutter is lifted by the timer plate at the
-dock's end, turns off a mirror onto the chain, and the catch slides out from under the load. The
-chain then pays out, slowly, and stops at its limit with the load just over the hall's floor,
-under the lintel, where the box can be pushed off it at last. The timer must hold the shutter until
-the load has sunk past the catch, which slides back once the beam goes.
+rests on a catch. A beam from under the roof turns off a mirror onto the chain once its shutter is
+up, and the catch slides out from under the load; the shutter rises only while someone stands on
+the timer plate at the dock's end, and stays where it was left while the bar runs out, long enough
+for the load to sink past the catch, which slides back once the light goes. The chain pays out
+slowly and stops at its limit with the load just over the hall's floor; once it has sunk under
+the lintel, the box can be pushed off it.
 
 Solution: the fire character stands on the near plate and lifts the ice character to the dock; the
-ice character crosses it, steps on the timer plate and onto the load, and rides down with the box.
-The fire character steps off its plate and onto the lift, now down again. At the bottom the ice
-character pushes the box off the load and onto the plate that holds the gate, goes through, wades
-the water, jumps the fire and stands on the far plate by the doors: the lift takes the fire
-character up. The fire character crosses the dock, drops down the shaft onto the load, walks under
-the lintel and through the gate, jumps the water, wades the fire and walks into its door; the ice
-character walks into its own."""
+ice character crosses it and stands on the timer plate until the light reaches the chain, then
+steps onto the load and rides down with the box. The fire character steps off its plate and onto
+the lift, now down again. Below, the ice character pushes the box off the load and onto the plate
+that holds the gate, jumps over it, goes through, wades the water, jumps the fire and stands on the
+far plate by the doors: the lift takes the fire character up. The fire character crosses the dock,
+drops down the shaft onto the load, walks under the lintel, jumps the box and the water, wades the
+fire and walks into its door; the ice character walks into its own."""
 
 from levelkit import Room, gate, hanging, plate, prop, ref, timer_plate
 
