@@ -3,26 +3,25 @@ the one box sits on a chain's load, flush with the top of a high dock and boxed 
 dock's end and a stone lintel. Nobody climbs the dock: a lift beside it rises only while someone
 stands on one of its two plates, the near one at the start, the far one by the doors. The load
 rests on a catch. A beam from under the roof turns off a mirror onto the chain once its shutter is
-up, and the catch slides out from under the load; the shutter rises only while someone stands on
-the timer plate at the dock's end, and stays where it was left while the bar runs out, long enough
-for the load to sink past the catch, which slides back once the light goes. The chain pays out
-slowly and stops at its limit with the load just over the hall's floor; once it has sunk under
-the lintel, the box can be pushed off it.
+up, and the light trips the catch, which slides out from under the load; the shutter rises only
+while someone stands on its plate at the dock's end, and the catch stays tripped when the shutter
+falls again. The chain pays out slowly and stops at its limit with the load just over the hall's
+floor; once it has sunk under the lintel, the box can be pushed off it.
 
 Solution: the fire character stands on the near plate and lifts the ice character to the dock; the
-ice character crosses it and stands on the timer plate until the light reaches the chain, then
-steps onto the load and rides down with the box. The fire character steps off its plate and onto
-the lift, now down again. Below, the ice character pushes the box off the load and onto the plate
-that holds the gate, jumps over it, goes through, wades the water, jumps the fire and stands on the
-far plate by the doors: the lift takes the fire character up. The fire character crosses the dock,
-drops down the shaft onto the load, walks under the lintel, jumps the box and the water, wades the
-fire and walks into its door; the ice character walks into its own."""
+ice character crosses it and stands on the shutter's plate until the light reaches the chain,
+then steps onto the load and rides down with the box. The fire character steps off its plate and
+onto the lift, now down again. Below, the ice character pushes the box off the load and onto the
+plate that holds the gate, jumps over it, goes through, wades the water, jumps the fire and stands
+on the far plate by the doors: the lift takes the fire character up. The fire character crosses
+the dock, drops down the shaft onto the load, walks under the lintel, jumps the box and the water,
+wades the fire and walks into its door; the ice character walks into its own."""
 
-from levelkit import Room, gate, hanging, plate, prop, ref, timer_plate
+from levelkit import Room, gate, hanging, plate, prop, ref
 
 IDEA = "a chain lowers the box that holds the gate: one lifts the other to send it, the other lifts back"
-PIECES = ("beam switch, shutter, mirror, chain, catch, timer plate, two shared plates, hanging lift, box, "
-          "box plate, gate, water, fire pool")
+PIECES = ("beam switch, shutter, mirror, chain, catch, two shared plates, hanging lift, two plates for boxes, "
+          "box, gate, water, fire pool")
 
 ROOF = 14.5
 DOCK = (12.0, 19.5, 7.5)              # the dock: from x, to x, its top
@@ -70,8 +69,9 @@ def level():
         ref("Rope3", catch), ref("posR5", home), ref("posR6", away)])
     shutter, shut, lifted = gate(p, "shutter", shutter_x, BEAM_Y, BEAM_Y + 1.75, h=1.5)
     p.block(shutter_x - 0.5, shutter_x + 0.5, BEAM_Y + 0.75, ROOF)   # the shutter's housing
-    timer_x = DOCK[1] - 1.5
-    timer_plate(p, "timer", timer_x, shutter, (shutter_x, BEAM_Y), (shutter_x, BEAM_Y + 1.75), 4.0, floor=DOCK[2])
+    shutter_plate_x = DOCK[1] - 1.5
+    plate(p, "shutterPlate", "RopePlate2", shutter_plate_x, shutter, (shutter_x, BEAM_Y), (shutter_x, BEAM_Y + 1.75),
+          floor=DOCK[2])
 
     # The lift up the dock's near face, and its two plates of one kind.
     lift_rest, lift_up = (LIFT_X, g + 0.25), (LIFT_X, DOCK[2])
@@ -89,7 +89,7 @@ def level():
     p.pool("flames", "FirePool", 40.0, 41.5)
 
     p.link("gold", (near_x, g + 2.0), (LIFT_X - 1.4, g + 1.0), (far_x, g + 2.0))
-    p.link("violet", (timer_x, DOCK[2] + 2.2), (shutter_x - 1.0, BEAM_Y + 1.0))
+    p.link("violet", (shutter_plate_x, DOCK[2] + 2.0), (shutter_x - 1.0, BEAM_Y + 1.0))
     p.link("jade", (box_plate_x, g + 2.0), (GATE_X - 1.0, g + 2.0))
 
     p.characters(3.0, 5.0)
@@ -122,7 +122,7 @@ def win(p):
     walk_to(p, "fire", 8.0, "the fire character on the near plate")
     p.until(lambda f: f.y("lift") > DOCK[2] - 0.01, "the lift at the dock")
     p.swap()
-    walk_to(p, "ice", DOCK[1] - 1.5, "the ice character on the timer plate")
+    walk_to(p, "ice", DOCK[1] - 1.5, "the ice character on the shutter's plate")
     p.until(lambda f: f.state["tia2"][0]["move3"], "the beam on the chain")
     walk_to(p, "ice", SHAFT[0] + 0.3, "the ice character on the load")
     p.until(lambda f: f.state["xich.len"], "the chain paying out", limit=600)
