@@ -24,14 +24,14 @@ PIECES = ("beam switch, shutter, mirror, chain, catch, two shared plates, hangin
           "box, gate, water, fire pool")
 
 ROOF = 14.5
-DOCK = (12.0, 19.5, 7.5)              # the dock: from x, to x, its top
+DOCK = (12.0, 19.5, 8.0)              # the dock: from x, to x, its top
 SHAFT = (19.5, 23.5)                  # where the load goes down
-LINTEL = (23.5, 25.0, 7.5, 9.0)       # boxes the load in at the top; the hall opens under it
+LINTEL = (23.5, 25.0, 8.0, 9.5)       # boxes the load in at the top; the hall opens under it
 ANCHOR = 9.5                          # the chain's pulley, under the column it hangs from
 LOAD_WIDTH = 3.9
 LOAD_PICTURE = 0.625                  # a load's picture, ring included
 LOAD_SLAB = 0.344                     # from a load's bottom to where boxes and characters stand on it
-BEAM_Y = 10.75
+BEAM_Y = 11.25
 LIFT_X = 11.0
 GATE_X = 33.0
 
@@ -43,7 +43,7 @@ def level():
     p.block(DOCK[0], DOCK[1], g, DOCK[2])
     p.block(LINTEL[0], LINTEL[1], LINTEL[2], LINTEL[3])
     mid = sum(SHAFT) / 2
-    p.block(mid - 1.0, mid + 1.0, ANCHOR, ROOF)              # the column the chain hangs from
+    p.block(mid - 0.5, mid + 0.5, ANCHOR, ROOF)              # the column the chain hangs from
 
     # The chain: its load flush with the dock at the start, just over the floor at its limit.
     load_bottom = DOCK[2] - LOAD_SLAB
@@ -63,7 +63,7 @@ def level():
     second = p.thing("secondLine", "BeamLine", mirror_x, BEAM_Y, 0.5, 0.5)
     start = p.point("from", emitter_x, BEAM_Y)
     toward = p.point("toward", emitter_x + 1.0, BEAM_Y)
-    aim = p.point("onChain", mid, ANCHOR - 0.7)
+    aim = p.point("onChain", mid, ANCHOR - 0.4)
     p.point("emitter", emitter_x, BEAM_Y, "BeamSwitch", props=[
         ref("pos1", toward), ref("pos2", start), ref("pos3", aim), ref("lr2", second),
         ref("Rope3", catch), ref("posR5", home), ref("posR6", away)])
