@@ -29,7 +29,6 @@ SHAFT = (19.5, 23.5)                  # where the load goes down
 LINTEL = (23.5, 25.0, 8.0, 9.5)       # boxes the load in at the top; the hall opens under it
 ANCHOR = 9.5                          # the chain's pulley, under the column it hangs from
 LOAD_WIDTH = 3.9
-LOAD_PICTURE = 0.625                  # a load's picture, ring included
 LOAD_SLAB = 0.344                     # from a load's bottom to where boxes and characters stand on it
 BEAM_Y = 11.25
 LIFT_X = 11.0
@@ -67,7 +66,7 @@ def level():
     p.point("emitter", emitter_x, BEAM_Y, "BeamSwitch", props=[
         ref("pos1", toward), ref("pos2", start), ref("pos3", aim), ref("lr2", second),
         ref("Rope3", catch), ref("posR5", home), ref("posR6", away)])
-    shutter, shut, lifted = gate(p, "shutter", shutter_x, BEAM_Y, BEAM_Y + 1.75, h=1.5)
+    shutter, _, _ = gate(p, "shutter", shutter_x, BEAM_Y, BEAM_Y + 1.75, h=1.5)
     p.block(shutter_x - 0.5, shutter_x + 0.5, BEAM_Y + 0.75, ROOF)   # the shutter's housing
     shutter_plate_x = DOCK[1] - 1.5
     plate(p, "shutterPlate", "RopePlate2", shutter_plate_x, shutter, (shutter_x, BEAM_Y), (shutter_x, BEAM_Y + 1.75),
@@ -82,7 +81,7 @@ def level():
 
     # The hall: the box's plate holds the gate; past it the hazards and the doors.
     box_plate_x = 27.5
-    door, closed, opened = gate(p, "gate", GATE_X, g + 1.25, g + 3.5)
+    door, _, _ = gate(p, "gate", GATE_X, g + 1.25, g + 3.5)
     p.block(GATE_X - 0.5, GATE_X + 0.5, g + 2.5, ROOF)        # the gate's housing
     plate(p, "boxPlate", "RopePlate2", box_plate_x, door, (GATE_X, g + 1.25), (GATE_X, g + 3.5))
     p.pool("water", "Water", 35.5, 37.0)
@@ -98,8 +97,8 @@ def level():
     p.diamond(2, 0, 15.0, DOCK[2] + 0.6)                     # on the dock, first crossing
     p.diamond(3, 1, 14.0, DOCK[2] + 1.7)                     # over the dock: the fire character jumps
     p.diamond(4, 2, mid - 1.5, g + 1.2)                      # at the foot of the shaft
-    p.diamond(5, 0, 36.25, g + 0.5)                           # in the water: the ice character wades
-    p.diamond(6, 1, 40.75, g + 0.5)                           # in the fire: the fire character wades
+    p.diamond(5, 0, 36.25, g + 0.5)                          # in the water: the ice character wades
+    p.diamond(6, 1, 40.75, g + 0.5)                          # in the fire: the fire character wades
 
     p.torch("torch1", 2.0, g + 3.0)
     p.torch("torch2", 16.0, DOCK[2] + 3.0)
