@@ -12,23 +12,26 @@ the left one standing beyond a pool of water, the right one beyond a pool of fla
 mirror on the roof over the cart leans with it and shows which lamp is free.
 
 The fire character cannot cross the water until it is frozen, and must cross the snow (its
-diamond lies on it) before it melts; the ice character's diamonds lie in the snow, out of reach
-until it has melted. So the ice character must freeze the water for the fire character, and the
-fire character, once over the snow, must melt it for the ice character.
+diamond lies on it) before it melts. The ice character has a diamond in the water, lost under the
+ice once it freezes, and one hanging over the snow, too high to reach without a jump: nobody jumps
+on snow, and the snow's rims are too far off, so it takes a jump from the melted basin's bed. So
+the ice character must freeze the water for the fire character, but not before its diamond is
+out, and the fire character, once over the snow, must melt it for the ice character.
 
-Solution: the ice character wades the pool at the left end, rides the updraft into the tunnel,
+Solution: the ice character wades into the water for its diamond, then back and through the pool
+at the left end, rides the updraft into the tunnel,
 pushes the cart right and steps back: the water freezes. The fire character crosses the ice and
 the snow, wades the flames at the right end, rides the updraft into the tunnel, pushes the cart
 left and steps back: the snow melts. The fire character drops back down the updraft and walks to
-its door; the ice character drops down its own, crosses the ice, wades the melted snow for its
-diamonds and climbs out to its door."""
+its door; the ice character drops down its own, crosses the ice, wades the melted snow, jumps
+for its diamond and climbs out to its door."""
 
 from levelkit import Room, prop, ref
 
 IDEA = "one cart shades a cold and a hot lamp: pushed from one side it frees one, from the other the other"
 PIECES = "beam controller, cold and hot beams, freezing water, melting snow, two push pads, water, fire pool, tunnel"
 
-TUNNEL = (4.5, 39.5)          # the tunnel's ends
+TUNNEL = (4.5, 41.5)          # the tunnel's ends
 CART_X = 22.75                # the rail's middle, between the two slots
 COLD_X, HOT_X = 22.45, 23.05  # the lamps' lines: both under the cart in the rail's middle
 CART_RAIL = 2.375             # half a unit of travel each way from the middle
@@ -53,10 +56,10 @@ def updraft_side(p, name, pad, pool, shelf, step):
 
 
 def level():
-    p = Room(44, 12, backdrop="amber")
+    p = Room(46, 12, backdrop="amber")
     g = p.ground
     floor = g + 3.0                                         # the tunnel's floor
-    p.characters(11.0, 9.0)                                 # first: the frozen water has a part named "ice"
+    p.characters(8.5, 11.0)                                 # first: the frozen water has a part named "ice"
 
     p.block(TUNNEL[0], TUNNEL[1], floor - 0.5, floor)      # the tunnel's floor
     p.block(TUNNEL[0] + 1.0, TUNNEL[1] - 1.0, floor + 1.5, floor + 2.0)  # its roof, open over the steps
@@ -65,9 +68,9 @@ def level():
         stone = (x0, lit - 0.05) if lit > (x0 + x1) / 2 else (lit + 0.05, x1)
         p.thing(name, "StoneBlock", sum(stone) / 2, floor - 0.25, stone[1] - stone[0], 0.5)
     updraft_side(p, "left", (1.0, 2.5), (2.5, 7.0, "Water"), (2.5, 3.5), (4.5, 5.5))
-    updraft_side(p, "right", (41.5, 43.0), (37.0, 41.5, "FirePool"), (40.5, 41.5), (38.5, 39.5))
+    updraft_side(p, "right", (43.5, 45.0), (39.0, 43.5, "FirePool"), (42.5, 43.5), (40.5, 41.5))
 
-    for name, cls, (x0, x1) in (("water", "FreezingWater", (16.5, 22.5)), ("snow", "MeltingSnow", (23.0, 29.0))):
+    for name, cls, (x0, x1) in (("water", "FreezingWater", (16.5, 22.5)), ("snow", "MeltingSnow", (23.0, 31.0))):
         p.carve(x0, x1, 1.0)
         p.thing(name, cls, (x0 + x1) / 2, g - 0.5, x1 - x0, 1.0)
     lamp(p, "coldLamp", COLD_X, floor + 1.3, False)
@@ -77,21 +80,22 @@ def level():
                props=[prop("angle", "float", GAUGE_TURN), ref("guong", gauge)])
     p.link("jade", (CART_X - 1.5, floor + 1.0), (CART_X - 0.9, floor + 2.6))
 
-    p.doors(33.5, 31.0)
+    p.doors(35.5, 33.0)
     p.diamond(1, 0, 5.5, g - 0.1)                           # in the water pool: the ice character's side
+    p.diamond(6, 0, 19.5, g - 0.3)                          # in the water: before it freezes
     p.diamond(2, 2, 14.0, floor + 0.45)                     # in the tunnel's left half
-    p.diamond(3, 1, 24.5, g + 0.45)                         # on the snow: before it melts
-    p.diamond(4, 0, 26.0, g + 1.8)                          # over the snow, out of a jump's reach from its rims
-    p.diamond(5, 1, 38.0, g - 0.1)                          # in the flames: the fire character's side
+    p.diamond(3, 1, 25.0, g + 0.45)                         # on the snow: before it melts
+    p.diamond(4, 0, 27.0, g + 1.9)                          # over the snow, out of a jump's reach from its rims
+    p.diamond(5, 1, 40.0, g - 0.1)                          # in the flames: the fire character's side
 
     p.torch("torch1", 13.0, g + 1.0)
-    p.torch("torch2", 35.0, g + 1.0)
+    p.torch("torch2", 37.5, g + 1.0)
     p.torch("torch3", 11.0, floor + 2.6)
-    p.torch("torch4", 34.0, floor + 2.6)
-    for i, x in enumerate((8.0, 16.0, 29.5, 37.0)):
+    p.torch("torch4", 36.0, floor + 2.6)
+    for i, x in enumerate((8.0, 16.0, 30.5, 38.5)):
         p.decor("pillar%d" % (i + 1), "sprites/background/pillar.svg", x, floor + 2.0, 0.75, 2.0)
     p.decor("crystals1", "sprites/background/crystal_blue.svg", 14.5, g, 0.75, 0.75)
-    p.decor("crystals2", "sprites/background/crystal_red.svg", 35.5, g, 0.75, 0.75)
+    p.decor("crystals2", "sprites/background/crystal_red.svg", 37.0, g, 0.75, 0.75)
     p.decor("vine1", "sprites/background/vine.svg", 19.0, 10.0, 0.5, 2.0)
     p.decor("vine2", "sprites/background/vine_short.svg", 26.0, 11.0, 0.5, 1.0)
     return p.map()
@@ -102,7 +106,10 @@ TRACE = ("block",)
 
 def win(p):
     from win import hold_until, jump_at
-    hold_until(p, "btnA", lambda f: f.x("ice") < 2.0, "the ice character through the pool, in the updraft")
+    hold_until(p, "btnD", lambda f: f.x("ice") > 19.6, "the ice character's diamond in the water")
+    p.hold("btnA")
+    jump_at(p, "ice", 10.0, "back over the fire character")
+    p.until(lambda f: f.x("ice") < 2.0, "through the pool, in the updraft").let_go("btnA")
     p.until(lambda f: f.y("ice") > 6.2, "lifted above the shelf")
     p.hold("btnD")
     jump_at(p, "ice", 3.0, "over the gap, up the step into the tunnel")
@@ -111,19 +118,19 @@ def win(p):
     p.until(lambda f: f.state["dongBang"][0]["dongbang"], "the water freezing", limit=120)
     p.until(lambda f: not f.state["dongBang"][0]["dongbang"], "the water frozen", limit=300)
     p.swap()
-    hold_until(p, "btnD", lambda f: f.x("fire") > 41.8, "the fire character over the ice, the snow, the flames")
+    hold_until(p, "btnD", lambda f: f.x("fire") > 43.8, "the fire character over the ice, the snow, the flames")
     p.until(lambda f: f.y("fire") > 6.2, "lifted above the shelf")
     p.hold("btnA")
-    jump_at(p, "fire", 41.0, "over the gap, up the step into the tunnel")
+    jump_at(p, "fire", 43.0, "over the gap, up the step into the tunnel")
     p.until(lambda f: f.x("block") < CART_X - 0.3, "the cart pushed left").let_go("btnA")
     hold_until(p, "btnD", lambda f: f.x("fire") > HOT_X + 0.6, "a step back off the hot lamp's slot")
     p.until(lambda f: f.state["tanBang"][0]["tanbang"], "the snow melting", limit=120)
-    hold_until(p, "btnD", lambda f: f.x("fire") > 40.0, "the fire character over the gap")
+    hold_until(p, "btnD", lambda f: f.x("fire") > 42.0, "the fire character over the gap")
     p.until(lambda f: f.y("fire") < 4.0, "down the gap into the flames")
     p.hold("btnA").until(lambda f: f.in_door("fire"), "fire in its door", limit=900).let_go("btnA")
     p.swap()
     hold_until(p, "btnA", lambda f: f.x("ice") < 4.0, "the ice character over the gap")
     p.until(lambda f: f.y("ice") < 4.0, "down the gap into the pool")
     p.hold("btnD")
-    jump_at(p, "ice", 25.2, "a jump from the melted basin's bed for the diamond over it")
+    jump_at(p, "ice", 25.4, "a jump from the melted basin's bed for the diamond over it")
     p.until(lambda f: f.in_door("ice"), "ice in its door", limit=600)
