@@ -66,7 +66,7 @@ def level():
     for name, (x0, x1), lit in (("coldSlot", (22.0, 22.5), COLD_X), ("hotSlot", (23.0, 23.5), HOT_X)):
         p.clear(x0, x1, floor - 0.5, floor)                 # a lamp's slot, narrowed to a slit by a stone
         stone = (x0, lit - 0.05) if lit > (x0 + x1) / 2 else (lit + 0.05, x1)
-        p.thing(name, "StoneBlock", sum(stone) / 2, floor - 0.25, stone[1] - stone[0], 0.5)
+        p.thing(name, "StoneBlock", sum(stone) / 2, floor - 0.25, round(stone[1] - stone[0], 3), 0.5)
     updraft_side(p, "left", (1.0, 2.5), (2.5, 7.0, "Water"), (2.5, 3.5), (4.5, 5.5))
     updraft_side(p, "right", (43.5, 45.0), (39.0, 43.5, "FirePool"), (42.5, 43.5), (40.5, 41.5))
 
