@@ -64,7 +64,8 @@ def level():
     p.block(TUNNEL[0], TUNNEL[1], floor - 0.5, floor)      # the tunnel's floor
     p.block(TUNNEL[0] + 1.0, TUNNEL[1] - 1.0, floor + 1.5, floor + 2.0)  # its roof, open over the steps
     for name, (x0, x1), lit in (("coldSlot", (22.0, 22.5), COLD_X), ("hotSlot", (23.0, 23.5), HOT_X)):
-        p.clear(x0, x1, floor - 0.5, floor)                 # a lamp's slot, narrowed to a slit by a stone
+        p.clear(x0, x1, floor - 0.5, floor)                 # a lamp's slot: a whole tile lets a character
+        # through, so a stone narrows it to a slit
         stone = (x0, lit - 0.05) if lit > (x0 + x1) / 2 else (lit + 0.05, x1)
         p.thing(name, "StoneBlock", sum(stone) / 2, floor - 0.25, round(stone[1] - stone[0], 3), 0.5)
     updraft_side(p, "left", (1.0, 2.5), (2.5, 7.0, "Water"), (2.5, 3.5), (4.5, 5.5))
@@ -82,11 +83,11 @@ def level():
 
     p.doors(35.5, 33.0)
     p.diamond(1, 0, 5.5, g - 0.1)                           # in the water pool: the ice character's side
-    p.diamond(6, 0, 19.5, g - 0.3)                          # in the water: before it freezes
-    p.diamond(2, 2, 14.0, floor + 0.45)                     # in the tunnel's left half
-    p.diamond(3, 1, 25.0, g + 0.45)                         # on the snow: before it melts
-    p.diamond(4, 0, 27.0, g + 1.9)                          # over the snow, out of a jump's reach from its rims
-    p.diamond(5, 1, 40.0, g - 0.1)                          # in the flames: the fire character's side
+    p.diamond(2, 0, 19.5, g - 0.3)                          # in the water: before it freezes, not under the ice
+    p.diamond(3, 2, 14.0, floor + 0.45)                     # in the tunnel's left half
+    p.diamond(4, 1, 25.0, g + 0.45)                         # on the snow: before it melts
+    p.diamond(5, 0, 27.0, g + 1.9)                          # over the snow, out of a jump's reach from its rims
+    p.diamond(6, 1, 40.0, g - 0.1)                          # in the flames: the fire character's side
 
     p.torch("torch1", 13.0, g + 1.0)
     p.torch("torch2", 37.5, g + 1.0)
