@@ -54,7 +54,7 @@ def mirror(p, name, x):
 
 
 def level():
-    p = Room(WIDTH, 16, backdrop="amber")
+    p = Room(WIDTH, 16, backdrop="frost")
     g = p.ground
     closed, opened = g + DOORWAY / 2, g + DOORWAY * 1.5     # a raised gate stays under the slot
     for x in (ICE_WALL, FIRE_WALL):

@@ -36,7 +36,7 @@ GATE_X = 33.0
 
 
 def level():
-    p = Room(54, 16, backdrop="amber")
+    p = Room(54, 16, backdrop="moss")
     g = p.ground
     p.block(1.0, 53.0, ROOF, 16.0)
     p.block(DOCK[0], DOCK[1], g, DOCK[2])

@@ -56,7 +56,7 @@ def updraft_side(p, name, pad, pool, shelf, step):
 
 
 def level():
-    p = Room(46, 12, backdrop="amber")
+    p = Room(46, 12, backdrop="deep")
     g = p.ground
     floor = g + 3.0                                         # the tunnel's floor
     p.characters(8.5, 11.0)                                 # first: the frozen water has a part named "ice"

@@ -41,7 +41,7 @@ BOX_X = 36.0
 
 
 def level():
-    p = Room(58, 14, backdrop="amber")
+    p = Room(58, 14, backdrop="dusk")
     g = p.ground
     p.block(LEDGE[0], LEDGE[1], g, LEDGE[2])
     p.standing("pad", "PushPad", PAD_X, 2.5, 4.0)
