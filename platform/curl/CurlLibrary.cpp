@@ -8,12 +8,6 @@ namespace platform {
 
 namespace {
 
-struct Opened {
-    CurlLibrary api{};
-    std::string error;
-    bool ok = false;
-};
-
 template <typename F>
 bool bind(void* handle, const char* name, F& into, std::string& error) {
     into = reinterpret_cast<F>(dlsym(handle, name));
@@ -21,18 +15,19 @@ bool bind(void* handle, const char* name, F& into, std::string& error) {
     return into != nullptr;
 }
 
-Opened open() {
-    Opened o;
-    void* handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+} // namespace
+
+std::optional<CurlLibrary> openCurlLibrary(const char* file, std::string& error) {
+    void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        o.error = std::string("libcurl cannot be opened: ") + (why ? why : "not found");
-        return o;
+        error = std::string("libcurl cannot be opened: ") + (why ? why : "not found");
+        return std::nullopt;
     }
-    CurlLibrary& a = o.api;
-    std::string& e = o.error;
+    CurlLibrary a{};
+    std::string& e = error;
     CURLcode (*globalInit)(long) = nullptr;
-    o.ok = bind(handle, "curl_global_init", globalInit, e) && bind(handle, "curl_easy_init", a.easy_init, e) &&
+    const bool bound = bind(handle, "curl_global_init", globalInit, e) && bind(handle, "curl_easy_init", a.easy_init, e) &&
            bind(handle, "curl_easy_setopt", a.easy_setopt, e) && bind(handle, "curl_easy_perform", a.easy_perform, e) &&
            bind(handle, "curl_easy_getinfo", a.easy_getinfo, e) &&
            bind(handle, "curl_easy_cleanup", a.easy_cleanup, e) &&
@@ -46,21 +41,24 @@ Opened open() {
            bind(handle, "curl_multi_info_read", a.multi_info_read, e) &&
            bind(handle, "curl_multi_poll", a.multi_poll, e) && bind(handle, "curl_multi_wakeup", a.multi_wakeup, e) &&
            bind(handle, "curl_multi_cleanup", a.multi_cleanup, e);
-    if (o.ok && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-        o.ok = false;
-        e = "libcurl could not start";
+    if (!bound) {
+        dlclose(handle);
+        return std::nullopt;
     }
-    return o;
+    if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        error = "libcurl could not start";
+        return std::nullopt; // left open: a half-started library is not unloaded under its threads
+    }
+    return a;
 }
-
-} // namespace
 
 const CurlLibrary* curlLibrary(std::string& error) {
     static std::once_flag once;
-    static Opened opened;
-    std::call_once(once, [] { opened = open(); });
-    if (!opened.ok) error = opened.error;
-    return opened.ok ? &opened.api : nullptr;
+    static std::optional<CurlLibrary> opened;
+    static std::string why;
+    std::call_once(once, [] { opened = openCurlLibrary("libcurl.so.4", why); });
+    if (!opened) error = why;
+    return opened ? &*opened : nullptr;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <curl/curl.h>
@@ -28,7 +29,11 @@ struct CurlLibrary {
     CURLMcode (*multi_cleanup)(CURLM*);
 };
 
-/// libcurl, opened and started once (from any thread) and kept until the process ends: a worker
+/// Opens the libcurl in `file` (a shared library's name or path) and starts it; nullopt, with
+/// `error` saying why, when it cannot be opened or lacks a function.
+std::optional<CurlLibrary> openCurlLibrary(const char* file, std::string& error);
+
+/// The system's libcurl, opened and started once (from any thread) and kept until the process ends: a worker
 /// may still be closing its handles then. Null when it cannot be opened; `error` then says why.
 const CurlLibrary* curlLibrary(std::string& error);
 
