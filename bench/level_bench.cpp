@@ -17,9 +17,11 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -33,36 +35,81 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double threadCpuSeconds() {
+double cpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double threadCpuSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+/// How long this thread has been ready to run but waiting for a core (Linux's schedstat); 0
+/// where that is not known.
+double threadQueuedSeconds() {
+    std::ifstream stat("/proc/thread-self/schedstat");
+    double onCpu = 0.0;
+    double queued = 0.0;
+    return stat >> onCpu >> queued ? queued * 1e-9 : 0.0;
+}
+
 /// Wall time, what a player waits, and this thread's CPU time, what the work costs apart from
-/// waiting for a machine that is busy with other things too.
+/// waiting for a machine that is busy with other things too; the rest of the wall time is split
+/// into waiting for a core and waiting on something else (a file, another thread, a sleep).
+struct Lap {
+    double wall = 0.0;
+    double cpu = 0.0;
+    double queued = 0.0;
+    double others = 0.0; ///< CPU time of the process's other threads meanwhile
+};
+
 struct Stopwatch {
     Clock::time_point wall = Clock::now();
     double cpu = threadCpuSeconds();
-    double wallSeconds() const { return std::chrono::duration<double>(Clock::now() - wall).count(); }
-    double cpuSeconds() const { return threadCpuSeconds() - cpu; }
+    double queued = threadQueuedSeconds();
+    double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    Lap lap() const {
+        const double mine = threadCpuSeconds() - cpu;
+        return {std::chrono::duration<double>(Clock::now() - wall).count(), mine, threadQueuedSeconds() - queued,
+                cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process - mine};
+    }
 };
 
-/// Per level: the means of both clocks; reports the slowest level by wall time.
+/// Per level: the medians of the clocks over the iterations; reports the slowest level by wall
+/// time, the split of its wall time, and the most CPU time any level took.
 struct PerLevel {
-    std::vector<double> wall, cpu;
-    explicit PerLevel(std::size_t n) : wall(n, 0.0), cpu(n, 0.0) {}
+    struct Samples {
+        std::vector<double> wall, cpu, queued, others;
+    };
+    std::vector<Samples> levels;
+    explicit PerLevel(std::size_t n) : levels(n) {}
+    double add(std::size_t level, const Lap& lap) {
+        Samples& s = levels[level];
+        s.wall.push_back(lap.wall);
+        s.cpu.push_back(lap.cpu);
+        s.queued.push_back(lap.queued);
+        s.others.push_back(lap.others);
+        return lap.wall;
+    }
     void report(benchmark::State& state, const std::vector<std::string>& names, const std::string& goal) {
         bench::Slowest worst;
         double worstCpu = 0.0;
-        const double n = static_cast<double>(state.iterations());
         for (std::size_t i = 0; i < names.size(); ++i) {
-            worst.take(wall[i] / n, names[i]);
-            worstCpu = std::max(worstCpu, cpu[i] / n);
+            worst.take(bench::median(levels[i].wall), names[i]);
+            worstCpu = std::max(worstCpu, bench::median(levels[i].cpu));
         }
+        const auto at = std::find(names.begin(), names.end(), worst.level) - names.begin();
+        const Samples& slowest = levels[static_cast<std::size_t>(at)];
+        const double cpu = bench::median(slowest.cpu);
+        const double queued = bench::median(slowest.queued);
         state.counters["slowest_level_ms"] = worst.seconds * 1000.0;
         state.counters["slowest_level_cpu_ms"] = worstCpu * 1000.0;
-        state.SetLabel(worst.level + " slowest; " + goal);
+        // The slowest level's wall time beside its own CPU time: waiting for a core (a busy
+        // machine) and waiting on anything else (files, other threads, sleeps).
+        state.counters["its_cpu_ms"] = cpu * 1000.0;
+        state.counters["its_core_wait_ms"] = queued * 1000.0;
+        state.counters["its_other_wait_ms"] = std::max(0.0, worst.seconds - cpu - queued) * 1000.0;
+        state.counters["its_other_threads_cpu_ms"] = bench::median(slowest.others) * 1000.0;
+        state.SetLabel(worst.level + " slowest (medians); " + goal);
     }
 };
 
@@ -103,10 +150,7 @@ void BM_LevelFrameSoftware(benchmark::State& state) {
         for (std::size_t i = 0; i < running.size(); ++i) {
             const Stopwatch watch;
             running[i].engine->frame();
-            const double s = watch.wallSeconds();
-            times.wall[i] += s;
-            times.cpu[i] += watch.cpuSeconds();
-            slowest = std::max(slowest, s);
+            slowest = std::max(slowest, times.add(i, watch.lap()));
         }
         state.SetIterationTime(slowest);
     }
@@ -145,15 +189,12 @@ void BM_LevelLoad(benchmark::State& state, Load kind) {
     bench::TempFolder data("emberfrost-bench-data");
     bench::TempFolder cache("emberfrost-bench-cache");
     const engine::EngineConfig config = bench::softwareConfig(false, data.path(), cache.path());
-    struct Took {
-        double wall = -1.0; ///< negative when the level did not load
-        double cpu = 0.0;
-    };
-    auto loadAndDraw = [&](engine::Engine& e, const engine::SceneEntry& level) {
+    auto loadAndDraw = [&](engine::Engine& e, const engine::SceneEntry& level) -> std::optional<Lap> {
         const Stopwatch watch;
         const bool ok = e.scenes().loadNow(level);
         e.frame();
-        return ok ? Took{watch.wallSeconds(), watch.cpuSeconds()} : Took{};
+        const Lap lap = watch.lap();
+        return ok ? std::optional(lap) : std::nullopt;
     };
     // Fills the disk cache as an earlier run of the game would have.
     for (const engine::SceneEntry& level : levels) loadAndDraw(*gameEngine(config), level);
@@ -177,14 +218,12 @@ void BM_LevelLoad(benchmark::State& state, Load kind) {
             // Only the load and its frame are timed (manual time), not the engine's start or end.
             if (kind == Load::FirstRun) cache.clear();
             std::unique_ptr<engine::Engine> fresh = kind == Load::Warm ? nullptr : gameEngine(config);
-            const Took took = loadAndDraw(kind == Load::Warm ? *warm[i] : *fresh, levels[i]);
-            if (took.wall < 0.0) {
+            const std::optional<Lap> took = loadAndDraw(kind == Load::Warm ? *warm[i] : *fresh, levels[i]);
+            if (!took) {
                 state.SkipWithError(("cannot load level " + levels[i].name).c_str());
                 return;
             }
-            times.wall[i] += took.wall;
-            times.cpu[i] += took.cpu;
-            slowest = std::max(slowest, took.wall);
+            slowest = std::max(slowest, times.add(i, *took));
         }
         state.SetIterationTime(slowest);
     }

@@ -6,7 +6,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/curl/CurlGlobal.h"
+#include "platform/curl/CurlLibrary.h"
 
 namespace platform {
 
@@ -35,7 +35,7 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
-std::string describe(CURLcode code, const Transfer& t, const DownloadLimits& limits) {
+std::string describe(const CurlLibrary& curl, CURLcode code, const Transfer& t, const DownloadLimits& limits) {
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return "larger than " + std::to_string(limits.maxBytes) + " bytes";
     }
@@ -44,22 +44,24 @@ std::string describe(CURLcode code, const Transfer& t, const DownloadLimits& lim
     if (code == CURLE_OPERATION_TIMEDOUT) {
         return "no complete answer within " + std::to_string(limits.totalTimeout.count()) + " ms";
     }
-    return t.error[0] != '\0' ? std::string(t.error) : std::string(curl_easy_strerror(code));
+    return t.error[0] != '\0' ? std::string(t.error) : std::string(curl.easy_strerror(code));
 }
 
 } // namespace
 
 struct CurlDownloader::Worker {
-    explicit Worker(const Settings& s) : settings(s), multi(curl_multi_init()) { thread = std::thread([this] { run(); }); }
+    Worker(const CurlLibrary& library, const Settings& s) : curl(library), settings(s), multi(curl.multi_init()) {
+        thread = std::thread([this] { run(); });
+    }
 
     ~Worker() {
         {
             std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        curl.multi_wakeup(multi);
         thread.join();
-        curl_multi_cleanup(multi);
+        curl.multi_cleanup(multi);
     }
 
     void add(std::shared_ptr<Download> download) {
@@ -67,7 +69,7 @@ struct CurlDownloader::Worker {
             std::lock_guard lock(mutex);
             queued.push_back(std::move(download));
         }
-        curl_multi_wakeup(multi);
+        curl.multi_wakeup(multi);
     }
 
     void run() {
@@ -81,32 +83,32 @@ struct CurlDownloader::Worker {
             }
             for (auto& download : fresh) start(std::move(download), active);
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl.multi_perform(multi, &running);
             int left = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            while (CURLMsg* msg = curl.multi_info_read(multi, &left)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 // The message lives in the handle: read it before the handle goes.
                 CURL* easy = msg->easy_handle;
                 const CURLcode result = msg->data.result;
                 auto it = active.find(easy);
                 if (it != active.end()) finish(*it->second, easy, result);
-                curl_multi_remove_handle(multi, easy);
-                curl_easy_cleanup(easy);
+                curl.multi_remove_handle(multi, easy);
+                curl.easy_cleanup(easy);
                 active.erase(easy);
             }
-            curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+            curl.multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
         }
         for (auto& [easy, transfer] : active) {
             transfer->download->fail("the game closed before the download ended");
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            curl.multi_remove_handle(multi, easy);
+            curl.easy_cleanup(easy);
         }
         std::lock_guard lock(mutex);
         for (auto& download : queued) download->fail("the game closed before the download started");
     }
 
     void start(std::shared_ptr<Download> download, std::map<CURL*, std::unique_ptr<Transfer>>& active) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl.easy_init();
         if (!easy) {
             download->fail("no transfer could be made");
             return;
@@ -115,26 +117,26 @@ struct CurlDownloader::Worker {
         t->download = std::move(download);
         t->maxBytes = settings.limits.maxBytes;
         const DownloadLimits& l = settings.limits;
-        curl_easy_setopt(easy, CURLOPT_URL, t->download->url().c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, l.maxRedirects);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(l.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(l.totalTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(l.maxBytes));
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Emberfrost");
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+        curl.easy_setopt(easy, CURLOPT_URL, t->download->url().c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kWebProtocols);
+        curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, l.maxRedirects);
+        curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(l.connectTimeout.count()));
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(l.totalTimeout.count()));
+        curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(l.maxBytes));
+        curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!settings.caFile.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, settings.caFile.c_str());
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+        curl.easy_setopt(easy, CURLOPT_USERAGENT, "Emberfrost");
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+        curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
+        if (curl.multi_add_handle(multi, easy) != CURLM_OK) {
             t->download->fail("the transfer could not be started");
-            curl_easy_cleanup(easy);
+            curl.easy_cleanup(easy);
             return;
         }
         active.emplace(easy, std::move(t));
@@ -142,11 +144,11 @@ struct CurlDownloader::Worker {
 
     void finish(Transfer& t, CURL* easy, CURLcode code) {
         if (code != CURLE_OK) {
-            t.download->fail(describe(code, t, settings.limits));
+            t.download->fail(describe(curl, code, t, settings.limits));
             return;
         }
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (status < 200 || status > 299) {
             t.download->fail("the server answered HTTP " + std::to_string(status));
             return;
@@ -154,6 +156,7 @@ struct CurlDownloader::Worker {
         t.download->succeed(std::move(t.body));
     }
 
+    const CurlLibrary& curl;
     Settings settings;
     CURLM* multi;
     std::mutex mutex;
@@ -174,8 +177,13 @@ std::shared_ptr<const Download> CurlDownloader::get(const std::string& url) {
     }
     std::lock_guard lock(mutex_);
     if (!worker_) {
-        ensureCurlStarted();
-        worker_ = std::make_unique<Worker>(settings_);
+        std::string error;
+        const CurlLibrary* curl = curlLibrary(error);
+        if (!curl) {
+            download->fail(error);
+            return download;
+        }
+        worker_ = std::make_unique<Worker>(*curl, settings_);
     }
     worker_->add(download);
     return download;

@@ -9,7 +9,7 @@
 
 #include "engine/core/MainThreadQueue.h"
 #include "platform/MailFormat.h"
-#include "platform/curl/CurlGlobal.h"
+#include "platform/curl/CurlLibrary.h"
 
 namespace platform {
 
@@ -39,7 +39,7 @@ std::string messageId(const std::string& from) {
     return std::string(id) + from.substr(from.rfind('@'));
 }
 
-std::string describe(CURLcode code, const char* detail, const SmtpServer& server) {
+std::string describe(const CurlLibrary& curl, CURLcode code, const char* detail, const SmtpServer& server) {
     switch (code) {
     case CURLE_USE_SSL_FAILED: return "the mail server offers no STARTTLS; nothing is sent in the clear";
     case CURLE_PEER_FAILED_VERIFICATION: return "the mail server's certificate could not be verified";
@@ -49,7 +49,7 @@ std::string describe(CURLcode code, const char* detail, const SmtpServer& server
     case CURLE_ABORTED_BY_CALLBACK: return "the send was cancelled";
     default: break;
     }
-    const std::string why = detail[0] != '\0' ? std::string(detail) : std::string(curl_easy_strerror(code));
+    const std::string why = detail[0] != '\0' ? std::string(detail) : std::string(curl.easy_strerror(code));
     return "the mail could not be sent: " + why;
 }
 
@@ -65,37 +65,40 @@ MailOutcome SmtpMailSender::sendNow(const SmtpServer& server, const MailMessage&
     } else {
         return {false, error};
     }
-    ensureCurlStarted();
-    CURL* easy = curl_easy_init();
+    std::string unavailable;
+    const CurlLibrary* library = curlLibrary(unavailable);
+    if (!library) return {false, "the mail could not be sent: " + unavailable};
+    const CurlLibrary& curl = *library;
+    CURL* easy = curl.easy_init();
     if (!easy) return {false, "no mail transfer could be made"};
     const std::string url = "smtp://" + server.host + ":" + std::to_string(server.port);
     const std::string from = "<" + message.from + ">";
-    curl_slist* recipients = curl_slist_append(nullptr, ("<" + message.to + ">").c_str());
+    curl_slist* recipients = curl.slist_append(nullptr, ("<" + message.to + ">").c_str());
     char detail[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!server.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, server.caFile.c_str());
-    curl_easy_setopt(easy, CURLOPT_USERNAME, login.user.c_str());
-    curl_easy_setopt(easy, CURLOPT_PASSWORD, login.password.c_str());
-    curl_easy_setopt(easy, CURLOPT_MAIL_FROM, from.c_str());
-    curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
-    curl_easy_setopt(easy, CURLOPT_READFUNCTION, readPayload);
-    curl_easy_setopt(easy, CURLOPT_READDATA, &payload);
-    curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(server.connectTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(server.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkCancel);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &cancel);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
-    const CURLcode code = curl_easy_perform(easy);
-    curl_slist_free_all(recipients);
-    curl_easy_cleanup(easy);
-    if (code != CURLE_OK) return {false, describe(code, detail, server)};
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp");
+    curl.easy_setopt(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!server.caFile.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, server.caFile.c_str());
+    curl.easy_setopt(easy, CURLOPT_USERNAME, login.user.c_str());
+    curl.easy_setopt(easy, CURLOPT_PASSWORD, login.password.c_str());
+    curl.easy_setopt(easy, CURLOPT_MAIL_FROM, from.c_str());
+    curl.easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
+    curl.easy_setopt(easy, CURLOPT_READFUNCTION, readPayload);
+    curl.easy_setopt(easy, CURLOPT_READDATA, &payload);
+    curl.easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+    curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(server.connectTimeout.count()));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(server.totalTimeout.count()));
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkCancel);
+    curl.easy_setopt(easy, CURLOPT_XFERINFODATA, &cancel);
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, detail);
+    const CURLcode code = curl.easy_perform(easy);
+    curl.slist_free_all(recipients);
+    curl.easy_cleanup(easy);
+    if (code != CURLE_OK) return {false, describe(curl, code, detail, server)};
     return {true, {}};
 }
 
