@@ -42,4 +42,5 @@ for f in "./usr/bin/emberfrost" "./usr/share/applications/$app.desktop" "./usr/s
     grep -qF " $f" <<<"$contents" || { echo "the package lacks $f"; exit 1; }
 done
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || { echo "the package does not depend on SDL"; exit 1; }
+dpkg-deb -f "$deb" Depends | grep -q libcurl4 || { echo "the package does not depend on libcurl, which it opens at run time"; exit 1; }
 echo "installed game and package are whole"
