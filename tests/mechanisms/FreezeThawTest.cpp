@@ -12,6 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
 #include "characters/FireController.h"
+#include "characters/PlayerCharacter.h"
 #include "level/InputManager.h"
 #include "mechanisms/dongBang.h"
 #include "mechanisms/tanBang.h"
@@ -209,6 +210,40 @@ TEST_F(FrozenPool, TheColdBeamFreezesThePoolAndTheFireCharacterWalksAcross) {
         };
         EXPECT_GT(look("coldBeam").b, look("coldBeam").r);
         EXPECT_GT(look("hotBeam").r, look("hotBeam").b);
+    }
+}
+
+TEST_F(FrozenPool, ACharacterRidingAChangingPieceStaysInTheLevelWhenThePieceGoes) {
+    // Off the beams' lines: on the snow, whose water is the fire character's end and the ice
+    // character's wading pool; and wading in the water as it freezes.
+    struct Case {
+        const char* who;
+        glm::vec2 at;
+        const char* basin;
+        const char* piece;
+        const char* ridden; // what it stands on: the piece itself (null) or one of its parts
+        bool survives;
+    } cases[] = {
+        {"ice", {15.8f, 2.61f}, "snowBasin", "snow", nullptr, true},
+        {"ice", {7.8f, 2.41f}, "pool", "water", "bed", true},
+        {"fire", {18.2f, 2.61f}, "snowBasin", "snow", nullptr, false}, // last: its death stops the clock
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " on " + c.piece);
+        load("play/freeze");
+        place(c.who, c.at);
+        frames(10);
+        engine::Transform* piece = object(c.basin).transform().find(c.piece);
+        ASSERT_EQ(object(c.who).transform().parent(), c.ridden ? piece->find(c.ridden) : piece)
+            << "riding it";
+        frames(60);
+        ASSERT_FALSE(piece->gameObject().activeSelf()) << "changed";
+        EXPECT_TRUE(object(c.who).activeInHierarchy()) << "still in the level";
+        frames(30);
+        EXPECT_EQ(component<PlayerCharacter>(c.who).alive(), c.survives);
+        if (std::string(c.piece) == "snow" && c.survives) {
+            EXPECT_NEAR(position(c.who).y, 2.0f - 0.2f + 0.6f, 0.05f) << "wading on the bed of the new water";
+        }
     }
 }
 
