@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scenes/Prefabs.h"
 #include "characters/FireController.h"
 #include "characters/PlayerCharacter.h"
 #include "level/InputManager.h"
@@ -174,6 +175,30 @@ TEST_F(ChangeWorld, FrozenWaterLeavesTheBeamToWhatLiesBehindAndTheWrongBeamChang
     EXPECT_NEAR(b.legs.lr[1].y, 0.3f, 1e-4f);
 }
 
+using FreezingWaterParts = testing::Playground;
+
+TEST_F(FreezingWaterParts, ThePoolsIceIsNeverFoundInPlaceOfTheIceCharacter) {
+    // A level may place its pool before its characters: finding "ice" by name must still give
+    // the character.
+    engine::GameObject* built[2] = {};
+    const char* pieces[][2] = {{"FreezingWater", "pool"}, {"IceCharacter", "ice"}};
+    for (int i = 0; i < 2; ++i) {
+        engine::PrefabContext context(engine.scenes().activeScene());
+        context.name = pieces[i][1];
+        context.size = {4.0f, 1.0f};
+        const engine::Prefabs::Builder* build = engine::Prefabs::find(pieces[i][0]);
+        ASSERT_NE(build, nullptr);
+        built[i] = (*build)(context);
+        ASSERT_NE(built[i], nullptr) << context.error;
+    }
+    EXPECT_EQ(engine.find("ice"), built[1]);
+    const dongBang* freeze = built[0]->getComponentInChildren<dongBang>();
+    ASSERT_NE(freeze, nullptr);
+    ASSERT_NE(freeze->snow.get(), nullptr);
+    EXPECT_EQ(freeze->snow->tag(), "freeze") << "the ice is still what the characters walk on as frozen water";
+    EXPECT_EQ(freeze->snow->transform().parent(), &built[0]->transform());
+}
+
 class FrozenPool : public testing::Playground {
 protected:
     void SetUp() override {
@@ -189,7 +214,7 @@ TEST_F(FrozenPool, TheColdBeamFreezesThePoolAndTheFireCharacterWalksAcross) {
         return object(piece).transform().find(name)->gameObject().activeInHierarchy();
     };
     EXPECT_FALSE(part("pool", "water")) << "frozen within the second";
-    EXPECT_TRUE(part("pool", "ice"));
+    EXPECT_TRUE(part("pool", "iceSheet"));
     EXPECT_FALSE(part("snowBasin", "snow")) << "and the hot beam melted the snow";
     EXPECT_TRUE(part("snowBasin", "water"));
 
