@@ -240,7 +240,7 @@ TEST_F(FrozenPool, TheColdBeamFreezesThePoolAndTheFireCharacterWalksAcross) {
 
 TEST_F(FrozenPool, ACharacterRidingAChangingPieceStaysInTheLevelWhenThePieceGoes) {
     // Off the beams' lines: on the snow, whose water is the fire character's end and the ice
-    // character's wading pool; and wading in the water as it freezes.
+    // character's wading pool; and wading in the water as it freezes, beside ice that stops short.
     struct Case {
         const char* who;
         glm::vec2 at;
@@ -248,14 +248,16 @@ TEST_F(FrozenPool, ACharacterRidingAChangingPieceStaysInTheLevelWhenThePieceGoes
         const char* piece;
         const char* ridden; // what it stands on: the piece itself (null) or one of its parts
         bool survives;
+        float iceWidth = 1.0f; // of the basin: ice that leaves the wader's corner open keeps it on the bed
     } cases[] = {
         {"ice", {15.8f, 2.61f}, "snowBasin", "snow", nullptr, true},
-        {"ice", {7.8f, 2.41f}, "pool", "water", "bed", true},
+        {"ice", {7.45f, 2.41f}, "pool", "water", "bed", true, 0.5f},
         {"fire", {18.2f, 2.61f}, "snowBasin", "snow", nullptr, false}, // last: its death stops the clock
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.who) + " on " + c.piece);
         load("play/freeze");
+        object("pool").transform().find("water")->gameObject().getComponent<dongBang>()->snowScaleMax = c.iceWidth;
         place(c.who, c.at);
         frames(10);
         engine::Transform* piece = object(c.basin).transform().find(c.piece);
