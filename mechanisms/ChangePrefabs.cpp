@@ -57,8 +57,9 @@ engine::GameObject* buildFreezingWater(engine::PrefabContext& context) {
     if (!water) return nullptr;
 
     // The ice: it fills the basin, its top flush with the rim, and is walked on as frozen water.
+    // Not named "ice": that is the ice character's name, which levels and tools find it by.
     const glm::vec2 size = context.size;
-    engine::GameObject& sheet = context.scene.createObject("ice", &root.transform());
+    engine::GameObject& sheet = context.scene.createObject("iceSheet", &root.transform());
     sheet.setTag("freeze");
     sheet.addComponent<engine::BoxCollider2D>().setSize(size);
     auto& art = engine::addSprite(sheet, beamArt::kIceSheet, size, beamArt::kSheetOrder);

@@ -14,4 +14,9 @@ inline constexpr float kGrowthPerFrame = 0.02f;
 /// has reached `scaleMax`, which it is then set to exactly (its other scales never change).
 bool growOneFrame(engine::GameObject& grown, float scaleMax);
 
+/// The end of a change: `piece` is switched off for good. What rides it (a body of its own that
+/// became its child by landing on it) is let go first, where it stands, so that it stays in the
+/// level and meets what has grown in the piece's place.
+void retire(engine::GameObject& piece);
+
 } // namespace game

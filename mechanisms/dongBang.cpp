@@ -18,7 +18,7 @@ void dongBang::update() {
     if (!sheet) return; // nothing to grow: a level set-up error the scene checker reports
     if (!growOneFrame(*sheet, snowScaleMax)) return;
     dongbang = false;
-    gameObject().setActive(false);
+    retire(gameObject());
 }
 
 } // namespace game

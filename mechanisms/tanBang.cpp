@@ -18,7 +18,7 @@ void tanBang::update() {
     if (!body) return; // nothing to grow: a level set-up error the scene checker reports
     if (!growOneFrame(*body, snowScaleMax)) return;
     tanbang = false;
-    gameObject().setActive(false);
+    retire(gameObject());
 }
 
 } // namespace game

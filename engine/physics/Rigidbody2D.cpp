@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/CrushRule.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -118,5 +119,9 @@ void Rigidbody2D::setLinearDamping(float damping) {
 void Rigidbody2D::onEnable() { engine().physics().addBody(*this); }
 
 void Rigidbody2D::onDisable() { engine().physics().removeBody(*this); }
+
+bool Rigidbody2D::blockedToward(glm::vec2 direction) const {
+    return record_ && detail::pinnedAgainst(*record_->body, b2Vec2(direction.x, direction.y), nullptr);
+}
 
 } // namespace engine

@@ -58,6 +58,12 @@ public:
     float linearDamping() const { return linearDamping_; }
     void setLinearDamping(float damping);
 
+    /// Whether pushing the body along `direction` would press it against something that never
+    /// gives way (terrain, pieces, movers) that it touches on that side, as the last step left its
+    /// contacts. Code that moves a body by hand asks first, so as not to drive it into a ceiling
+    /// or through a wall. False while the body is not in the world.
+    bool blockedToward(glm::vec2 direction) const;
+
     void onEnable() override;
     void onDisable() override;
 

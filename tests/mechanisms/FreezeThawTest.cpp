@@ -11,7 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scenes/Prefabs.h"
 #include "characters/FireController.h"
+#include "characters/PlayerCharacter.h"
 #include "level/InputManager.h"
 #include "mechanisms/dongBang.h"
 #include "mechanisms/tanBang.h"
@@ -173,6 +175,30 @@ TEST_F(ChangeWorld, FrozenWaterLeavesTheBeamToWhatLiesBehindAndTheWrongBeamChang
     EXPECT_NEAR(b.legs.lr[1].y, 0.3f, 1e-4f);
 }
 
+using FreezingWaterParts = testing::Playground;
+
+TEST_F(FreezingWaterParts, ThePoolsIceIsNeverFoundInPlaceOfTheIceCharacter) {
+    // A level may place its pool before its characters: finding "ice" by name must still give
+    // the character.
+    engine::GameObject* built[2] = {};
+    const char* pieces[][2] = {{"FreezingWater", "pool"}, {"IceCharacter", "ice"}};
+    for (int i = 0; i < 2; ++i) {
+        engine::PrefabContext context(engine.scenes().activeScene());
+        context.name = pieces[i][1];
+        context.size = {4.0f, 1.0f};
+        const engine::Prefabs::Builder* build = engine::Prefabs::find(pieces[i][0]);
+        ASSERT_NE(build, nullptr);
+        built[i] = (*build)(context);
+        ASSERT_NE(built[i], nullptr) << context.error;
+    }
+    EXPECT_EQ(engine.find("ice"), built[1]);
+    const dongBang* freeze = built[0]->getComponentInChildren<dongBang>();
+    ASSERT_NE(freeze, nullptr);
+    ASSERT_NE(freeze->snow.get(), nullptr);
+    EXPECT_EQ(freeze->snow->tag(), "freeze") << "the ice is still what the characters walk on as frozen water";
+    EXPECT_EQ(freeze->snow->transform().parent(), &built[0]->transform());
+}
+
 class FrozenPool : public testing::Playground {
 protected:
     void SetUp() override {
@@ -188,7 +214,7 @@ TEST_F(FrozenPool, TheColdBeamFreezesThePoolAndTheFireCharacterWalksAcross) {
         return object(piece).transform().find(name)->gameObject().activeInHierarchy();
     };
     EXPECT_FALSE(part("pool", "water")) << "frozen within the second";
-    EXPECT_TRUE(part("pool", "ice"));
+    EXPECT_TRUE(part("pool", "iceSheet"));
     EXPECT_FALSE(part("snowBasin", "snow")) << "and the hot beam melted the snow";
     EXPECT_TRUE(part("snowBasin", "water"));
 
@@ -209,6 +235,42 @@ TEST_F(FrozenPool, TheColdBeamFreezesThePoolAndTheFireCharacterWalksAcross) {
         };
         EXPECT_GT(look("coldBeam").b, look("coldBeam").r);
         EXPECT_GT(look("hotBeam").r, look("hotBeam").b);
+    }
+}
+
+TEST_F(FrozenPool, ACharacterRidingAChangingPieceStaysInTheLevelWhenThePieceGoes) {
+    // Off the beams' lines: on the snow, whose water is the fire character's end and the ice
+    // character's wading pool; and wading in the water as it freezes, beside ice that stops short.
+    struct Case {
+        const char* who;
+        glm::vec2 at;
+        const char* basin;
+        const char* piece;
+        const char* ridden; // what it stands on: the piece itself (null) or one of its parts
+        bool survives;
+        float iceWidth = 1.0f; // of the basin: ice that leaves the wader's corner open keeps it on the bed
+    } cases[] = {
+        {"ice", {15.8f, 2.61f}, "snowBasin", "snow", nullptr, true},
+        {"ice", {7.45f, 2.41f}, "pool", "water", "bed", true, 0.5f},
+        {"fire", {18.2f, 2.61f}, "snowBasin", "snow", nullptr, false}, // last: its death stops the clock
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.who) + " on " + c.piece);
+        load("play/freeze");
+        object("pool").transform().find("water")->gameObject().getComponent<dongBang>()->snowScaleMax = c.iceWidth;
+        place(c.who, c.at);
+        frames(10);
+        engine::Transform* piece = object(c.basin).transform().find(c.piece);
+        ASSERT_EQ(object(c.who).transform().parent(), c.ridden ? piece->find(c.ridden) : piece)
+            << "riding it";
+        frames(60);
+        ASSERT_FALSE(piece->gameObject().activeSelf()) << "changed";
+        EXPECT_TRUE(object(c.who).activeInHierarchy()) << "still in the level";
+        frames(30);
+        EXPECT_EQ(component<PlayerCharacter>(c.who).alive(), c.survives);
+        if (std::string(c.piece) == "snow" && c.survives) {
+            EXPECT_NEAR(position(c.who).y, 2.0f - 0.2f + 0.6f, 0.05f) << "wading on the bed of the new water";
+        }
     }
 }
 

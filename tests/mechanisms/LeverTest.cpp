@@ -160,5 +160,38 @@ TEST_F(LeverPlay, ACharacterWalkingIntoTheLeverTipsItAndItStaysWhereItIsLeft) {
     EXPECT_TRUE(lever().on()) << "and the lever stays on";
 }
 
+TEST_F(LeverPlay, ACharacterComingBackTipsTheLeverBackByWalkingIntoItAndNotByJumpingClearOfIt) {
+    // The handle is tipped by being pushed: walked into from the side it leans to, it goes back;
+    // a character that jumps clear of it never touches it, so it stays as it was left.
+    struct Case {
+        const char* how;
+        bool jumps;
+        bool onAfter;
+    } cases[] = {{"walking", false, false}, {"jumping", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        load("play/lever-gate");
+        frames(30);
+        hold("btnA"); // over the handle from the right: counter-clockwise, on, and on to the left
+        ASSERT_TRUE(framesUntil(400, [this] { return position("ice").x < 3.0f; }));
+        lift("btnA");
+        frames(10);
+        ASSERT_TRUE(lever().on());
+
+        hold("btnD");
+        ASSERT_TRUE(framesUntil(200, [this] { return position("ice").x > 4.8f; }));
+        if (c.jumps) {
+            hold("btnW");
+            frames(6);
+            lift("btnW");
+        }
+        const bool passed = framesUntil(300, [this] { return position("ice").x > 9.0f; });
+        lift("btnD");
+        ASSERT_TRUE(passed) << "back over the lever, at " << position("ice").x;
+        frames(30);
+        EXPECT_EQ(lever().on(), c.onAfter) << "the handle stands at " << leverAngle();
+    }
+}
+
 } // namespace
 } // namespace game

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,34 @@ TEST_F(PadPlay, EachLiftIsOneFrameAt60WhateverTheFrameRate) {
         const float fall = -engine::PhysicsWorld::kGravity * engine::Time::kFixedStep * engine::Time::kFixedStep;
         EXPECT_NEAR(position("box").y - before, fall + 10.0f / 60.0f, 1e-4f);
         place("box", {20.0f, 4.0f}); // out of the pad again
+    }
+}
+
+class PadCeilingPlay : public testing::Playground {
+protected:
+    void SetUp() override {
+        Playground::SetUp();
+        InputManager::fire = false;
+        load("play/pad-ceilings");
+    }
+};
+
+TEST_F(PadCeilingPlay, TheDraughtHoldsABoxUnderItsCeilingAndNeverPressesItThrough) {
+    struct Case {
+        const char* box;
+        float halfHeight;
+        float ceiling; // the underside of what hangs over the pad
+    } cases[] = {{"smallBox", 0.25f, 5.5f}, {"box", 0.4375f, 5.5f}}; // under the stone; under a thin slab
+    std::map<std::string, float> highest;
+    for (int i = 0; i < 10 * 60; ++i) {
+        frames(1);
+        for (const Case& c : cases) highest[c.box] = std::max(highest[c.box], position(c.box).y + c.halfHeight);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        EXPECT_GT(highest[c.box], c.ceiling - 0.1f) << "lifted up to the ceiling";
+        EXPECT_LT(highest[c.box], c.ceiling + 0.12f) << "pressed into it by less than one lift";
+        EXPECT_LT(position(c.box).y, c.ceiling) << "still under it";
     }
 }
 

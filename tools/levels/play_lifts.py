@@ -2,9 +2,10 @@
 """Writes the mechanism playgrounds (assets/scenes/play/): "lifts" (two shared rope plates and a
 timer plate with a box to push onto it), "chains" (a chain that lowers its load when the plate
 slides its support away, and a chain that rises meanwhile), "shuttles" (a platform shuttling
-between two ledges over a black pool, a lift platform up to the doors, the swap badge) and "pads"
-(a push pad that lifts both characters and a box onto a ledge). Plain Tiled 1.8 JSON: edit them
-in Tiled, or change this script and run it again (it overwrites them):
+between two ledges over a black pool, a lift platform up to the doors, the swap badge), "pads"
+(a push pad that lifts both characters and a box onto a ledge) and "pad-ceilings" (push pads
+under ceilings). Plain Tiled 1.8 JSON: edit them in Tiled, or change this script and run it
+again (it overwrites them):
 python3 tools/levels/play_lifts.py
 """
 
@@ -94,7 +95,22 @@ def pads():
     return lv.map()
 
 
+def pad_ceilings():
+    """Push pads under ceilings: a small box under the stone and a box under a thin slab. The
+    draught holds each against its ceiling, never through it."""
+    lv = Room(20, 9, ground=3.0)
+    start(lv, 2.5, 4, 16, 17.5)
+    lv.standing("stonePad", "PushPad", 7, 2, 4)
+    lv.block(6, 8, 5.5, 6)
+    lv.standing("smallBox", "Box", 7, 0.5, 0.5)
+    lv.standing("slabPad", "PushPad", 12, 2, 4)
+    lv.thing("slab", "StoneBlock", 12, 5.625, 2, 0.25)
+    lv.standing("box", "Box", 12, 0.875, 0.875)
+    return lv.map()
+
+
 if __name__ == "__main__":
     os.makedirs(HERE, exist_ok=True)
-    for name, layout in (("lifts", lifts), ("chains", chains), ("shuttles", shuttles), ("pads", pads)):
+    for name, layout in (("lifts", lifts), ("chains", chains), ("shuttles", shuttles), ("pads", pads),
+                         ("pad-ceilings", pad_ceilings)):
         write(os.path.join(HERE, name + ".tmj"), layout())
