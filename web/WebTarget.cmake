@@ -12,8 +12,11 @@ set(page ${CMAKE_SOURCE_DIR}/web/page)
 # The assets the game reads, packed into emberfrost.data; the level tooling stays out.
 set(asset_dirs anim config fonts scenes sounds sprites tilesets ui)
 set(preload)
+set(packed) # every file of those folders: a changed, added or removed one packs the data again
 foreach(dir ${asset_dirs})
   list(APPEND preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/${dir}@/assets/${dir}")
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/${dir}/*)
+  list(APPEND packed ${files})
 endforeach()
 target_link_options(emberfrost_web PRIVATE
   ${preload}
@@ -29,7 +32,7 @@ target_link_options(emberfrost_web PRIVATE
   # The runtime functions SDL's audio calls from its inline JavaScript: the one that resumes
   # the browser's audio context on the first tap or key, and the one that runs its callback.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-functions.txt")
-set_property(TARGET emberfrost_web APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${page}/library-functions.txt)
+set_property(TARGET emberfrost_web APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${page}/library-functions.txt ${packed})
 
 # The page's own files beside the program, and what it shows before the data is in.
 set(page_files ${page}/index.html ${page}/page.css ${page}/page.js ${CMAKE_SOURCE_DIR}/assets/ui/title.svg

@@ -14,7 +14,7 @@ class Music;
 /// there is one; a headless run never does. Without a device every call succeeds silently and
 /// nothing reports as playing (missing clips are still reported).
 ///
-/// The device is opened on a thread of its own once the first frame is up. Music starts at the
+/// The device is opened on a thread of its own in the frame after the first. Music starts at the
 /// next frame once it is open; anything that must know the device (playing a clip, the queries)
 /// waits for the opening to end (and starts it if it has not started).
 ///
@@ -71,7 +71,7 @@ public:
     int playingInGroup(std::string_view name) const;
 
     // --- engine-internal ---
-    /// Starts opening the device (not in headless runs); called after the first frame.
+    /// Starts opening the device (not in headless runs); called from the second frame on.
     void open();
     /// Once a frame: takes the device once it has opened, and starts the music asked for.
     void update();

@@ -127,6 +127,9 @@ void Engine::frame(float realDelta) {
     callHook(FrameHook::OnGui);
     gui_->endFrame();
     if (graphics_->rendering()) graphics_->present();
+    // The sound device opens from the frame after the first one on, so it never delays it (a
+    // browser shows a frame only once the game's call for it returns, and opens its sound there).
+    if (time_.frameCount() > 1) audio_->open();
     if (!firstFrameShown_ && graphics_->sdlWindow()) {
         // How long start-up took, for the log and for timing it from outside.
         firstFrameShown_ = true;
@@ -134,9 +137,6 @@ void Engine::frame(float realDelta) {
                           static_cast<double>(SDL_GetPerformanceFrequency());
         log_.info("first frame presented " + std::to_string(std::lround(ms)) + " ms after the engine started");
     }
-    // The sound device opens once the first frame is up, so it never competes with it (the
-    // first scene's music starts when the device is ready).
-    audio_->open();
 
     callHook(FrameHook::EndOfFrame);
     routines_.resumeAtEndOfFrame();

@@ -27,6 +27,20 @@ SPEED = 8  # game frames per browser frame: the run stays 1/60 s per frame, only
 TIMEOUT = 120
 # The page's title once a script has ended ("Emberfrost: win after 1234 frames", ...).
 ENDED = "document.title.startsWith('Emberfrost: ') ? document.title : ''"
+# Times every frame callback the browser runs (the game's frames among them), in ms.
+TIME_CALLBACKS = """(function () {
+  window.callbackMs = [];
+  var request = window.requestAnimationFrame;
+  window.requestAnimationFrame = function (callback) {
+    return request.call(window, function (t) {
+      var start = performance.now();
+      try { callback(t); } finally { callbackMs.push(performance.now() - start); }
+    });
+  };
+})();"""
+# A browser frame that plays SPEED game frames takes about a millisecond for each here; one
+# that waits out a frame cap's 16 ms for each (a sleep blocks the whole page) is far above this.
+MAX_MS_PER_GAME_FRAME = 8
 
 
 def address(port, script):
@@ -113,9 +127,16 @@ def main():
     try:
         # 16:10, so that the 16:9 game sits between bars and the page's coordinates are not the game's.
         with browser.Browser(width=1024, height=640) as page:
+            page.call("Page.addScriptToEvaluateOnNewDocument", source=TIME_CALLBACKS)
             page.open(address(port, replay))
             title = page.wait_for(ENDED, TIMEOUT)
             check(title.startswith("Emberfrost: win after "), f"the recorded win plays in the page ({title})")
+            # The browser runs everything else on the page between frames: the game's frame
+            # must hand it back at once, never sleeping until the next one is due.
+            callbacks = sorted(page.evaluate("callbackMs"))
+            median = callbacks[len(callbacks) // 2] if callbacks else float("inf")
+            check(median < SPEED * MAX_MS_PER_GAME_FRAME,
+                  f"the game's frames never block the page (median {median:.1f} ms for {SPEED} frames)")
             shot = page.screenshot()
             with open(os.path.join(out, "level.png"), "wb") as f:
                 f.write(shot)

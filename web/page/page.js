@@ -8,6 +8,16 @@
   var fill = document.getElementById('bar-fill');
   var status = document.getElementById('status');
 
+  // The title art is drawn once into a canvas the browser keeps in main memory: as an image,
+  // the browser would rasterise the SVG's gradients on the GPU, which a software GL does slowly
+  // and the game's WebGL context would wait for.
+  var art = document.getElementById('title-art');
+  var emblem = new Image();
+  emblem.onload = function () {
+    art.getContext('2d', { willReadFrequently: true }).drawImage(emblem, 0, 0, art.width, art.height);
+  };
+  emblem.src = 'title.svg';
+
   window.Module = {
     canvas: canvas,
     // Emscripten reports the data download as "Downloading data... (done/total)".

@@ -133,6 +133,19 @@ TEST_P(AudioTest, MusicStartsAtTheNextFrameOnceTheDeviceIsOpen) {
     }
 }
 
+TEST_P(AudioTest, TheDeviceOpensAfterTheFirstFrameNotDuringIt) {
+    // Opening the sound system takes a while (in a browser, on the page's one thread), and the
+    // first frame must not wait for it: nothing of it has started when that frame ends.
+    engine_->frame();
+    SDL_Delay(200); // time enough for an opener started in that frame to reach the device
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    for (int i = 0; i < 200 && audio().opening(); ++i) {
+        engine_->frame();
+        SDL_Delay(5);
+    }
+    EXPECT_EQ(audio().hasDevice(), device());
+}
+
 TEST_P(AudioTest, MissingClipsAndUnknownGroupsAreLoggedOnce) {
     SoundSource& missing = source("sounds/none.wav");
     for (int i = 0; i < 3; ++i) {
