@@ -7,6 +7,10 @@ set_target_properties(emberfrost_web PROPERTIES OUTPUT_NAME emberfrost SUFFIX .j
   RUNTIME_OUTPUT_DIRECTORY ${EMBERFROST_WEB_OUTPUT})
 target_compile_options(emberfrost_web PRIVATE ${EMBERFROST_WARNINGS})
 target_link_libraries(emberfrost_web PRIVATE game)
+# The page is downloaded on every first visit: compiled and linked for size (-Oz makes the
+# program about a tenth smaller than -O3).
+set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
+target_link_options(emberfrost_web PRIVATE $<$<CONFIG:MinSizeRel>:-Oz>)
 
 set(page ${CMAKE_SOURCE_DIR}/web/page)
 # The assets the game reads, packed into emberfrost.data; the level tooling stays out.

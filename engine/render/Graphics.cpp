@@ -117,7 +117,7 @@ bool Graphics::open(const DisplayConfig& config) {
     Impl& d = *impl_;
     if (d.renderer) return true;
     Log& log = engine_->log();
-    d.imageInit = IMG_Init(IMG_INIT_PNG) != 0;
+    d.imageInit = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
 
     if (config_.window) {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");

@@ -141,13 +141,14 @@ TEST(SvgAssets, TilesetPngExportMatchesItsSvg) {
     EXPECT_LT(difference, 2.0) << "stone.png looks out of date: run tools/render-art.sh";
 }
 
-TEST(SvgAssets, MenuBackdropPngExportMatchesItsSvg) {
-    // Drawn from its PNG: a full-screen SVG takes too long to rasterise at start-up.
+TEST(SvgAssets, MenuBackdropJpegExportMatchesItsSvg) {
+    // Drawn from its JPEG: a full-screen SVG takes too long to rasterise at start-up, and a PNG of
+    // it is three times the bytes (the browser downloads it).
     const auto dir = assets_test::assetDir() / "ui" / "menu";
-    const double difference = exportDifference(dir / "background.svg", dir / "background.png", 60);
-    ASSERT_GE(difference, 0.0) << "background.svg and background.png must load at one size";
+    const double difference = exportDifference(dir / "background.svg", dir / "background.jpg", 60);
+    ASSERT_GE(difference, 0.0) << "background.svg and background.jpg must load at one size";
     // Its soft glows are drawn a little differently by the two rasterisers: about 3.5 at most.
-    EXPECT_LT(difference, 6.0) << "background.png looks out of date: run tools/render-art.sh";
+    EXPECT_LT(difference, 6.0) << "background.jpg looks out of date: run tools/render-art.sh";
 }
 
 } // namespace

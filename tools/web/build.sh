@@ -24,7 +24,7 @@ export EMBERFROST_JOBS="${EMBERFROST_JOBS:-$(nproc)}"
 
 bash tools/web/libs.sh build/web-libs
 mapfile -t libraries <build/web-libs/prefixes.txt
-emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DEMBERFROST_WEB_OUTPUT="$PWD/build/web" "${libraries[@]}" >build/web-libs/game-configure.log 2>&1 ||
   { cat build/web-libs/game-configure.log >&2; exit 1; }
 cmake --build build/web-build -j "$EMBERFROST_JOBS"
