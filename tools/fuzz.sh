@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds every fuzz target (tests/fuzz/fuzz_*.cc) with clang, the engine and the game instrumented
-# too, then for each target: runs every input it ever crashed on (tests/fuzz/regressions/<target>/,
+# Builds every fuzz target (tests/fuzz/fuzz_*.cc) in the instrumented build (tools/sanitized-build.sh),
+# then for each target: runs every input it ever crashed on (tests/fuzz/regressions/<target>/,
 # each must pass now) and fuzzes for SECONDS (default 5) from its kept corpus
 # (tests/fuzz/corpus/<target>/), with its dictionary (tests/fuzz/<target>.dict) when there is one.
-# New inputs land in a scratch folder, crashes in build/fuzz/crashes/; docs/fuzzing.md says how to
+# New inputs land in a scratch folder, crashes in build/sanitize/crashes/; docs/fuzzing.md says how to
 # keep them.
 #
 #   bash tools/fuzz.sh [SECONDS] [TARGET...]
@@ -11,43 +11,35 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-5}
 shift || true
-jobs=$(nproc)
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for src in tests/fuzz/fuzz_*.cc; do targets+=("$(basename "$src" .cc)"); done
 fi
 
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -DEMBERFROST_FUZZ=ON -DEMBERFROST_TESTS=OFF -DEMBERFROST_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" >/dev/null
-# Clang warns where GCC does not; the warnings build checks the code, this build only runs it.
-if ! cmake --build build/fuzz -j "$jobs" --target "${targets[@]}" >build/fuzz/build.log 2>&1; then
-  grep -E "error|Error" build/fuzz/build.log | head -n 40
-  echo "the fuzz build failed (build/fuzz/build.log)"
-  exit 1
-fi
+bash tools/sanitized-build.sh "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-mkdir -p build/fuzz/crashes
+mkdir -p build/sanitize/crashes
 for target in "${targets[@]}"; do
-  binary=build/fuzz/$target
+  binary=build/sanitize/$target
   regressions=tests/fuzz/regressions/$target
   if compgen -G "$regressions/*" >/dev/null; then
-    "$binary" "$regressions"/* 2>build/fuzz/$target.regressions.log ||
-      { cat build/fuzz/$target.regressions.log; echo "$target: a regression input fails again"; exit 1; }
+    "$binary" "$regressions"/* 2>build/sanitize/$target.regressions.log ||
+      { cat build/sanitize/$target.regressions.log; echo "$target: a regression input fails again"; exit 1; }
   fi
   scratch=$(mktemp -d)
   dict=()
   [ -f "tests/fuzz/$target.dict" ] && dict=("-dict=tests/fuzz/$target.dict")
   if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="build/fuzz/crashes/$target-" "${dict[@]}" "$scratch" "tests/fuzz/corpus/$target" \
-      2>build/fuzz/$target.log; then
-    tail -n 60 build/fuzz/$target.log
-    echo "$target: the fuzzer found a fault; the input is in build/fuzz/crashes/"
+      -artifact_prefix="build/sanitize/crashes/$target-" "${dict[@]}" "$scratch" "tests/fuzz/corpus/$target" \
+      2>build/sanitize/$target.log; then
+    tail -n 60 build/sanitize/$target.log
+    echo "$target: the fuzzer found a fault; the input is in build/sanitize/crashes/"
     rm -rf "$scratch"
     exit 1
   fi
-  echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' build/fuzz/$target.log | grep -o '[0-9]*$') runs," \
-       "$(grep -o 'cov: [0-9]*' build/fuzz/$target.log | tail -n 1) points covered, no fault"
+  echo "$target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' build/sanitize/$target.log | grep -o '[0-9]*$') runs," \
+       "$(grep -o 'cov: [0-9]*' build/sanitize/$target.log | tail -n 1) points covered, no fault"
   rm -rf "$scratch"
 done

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEMBERFROST_WERROR=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEMBERFROST_WERROR=ON -DEMBERFROST_UNITY=ON >/dev/null
 cmake --build build/test -j "$jobs"
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 ctest --test-dir build/test --output-on-failure -j "$jobs"
@@ -23,10 +23,10 @@ fi
 bash tools/web/build.sh
 ctest --test-dir build/web-build --output-on-failure
 
-# Memory and undefined-behaviour faults that a passing run can hide. Leak checks are left out:
-# they need ptrace, which some machines refuse.
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DEMBERFROST_SANITIZE=ON -DEMBERFROST_BENCH=OFF >/dev/null
-cmake --build build/sanitize -j "$jobs"
+# Memory and undefined-behaviour faults that a passing run can hide: the tests again in the
+# instrumented build, which also holds the fuzz targets. Leak checks are left out: they need
+# ptrace, which some machines refuse.
+bash tools/sanitized-build.sh
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 # Data races where other threads hand callbacks to the game loop: those tests alone, under the

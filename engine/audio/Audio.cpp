@@ -170,8 +170,8 @@ struct Audio::Impl {
         }
         std::string error;
         if (const auto text = readRegularFile(file, FileProvider::kMaxFileBytes, kGroupsFile, error)) {
-            if (const auto json = parseJsonLimited(*text, error)) {
-                if (auto parsed = parseSoundGroups(*json, error)) {
+            if (const auto document = parseJsonLimited(*text, error)) {
+                if (auto parsed = parseSoundGroups(*document, error)) {
                     groups = std::move(*parsed);
                     nextClip.assign(groups.size(), 0);
                     return;

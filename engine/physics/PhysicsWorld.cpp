@@ -29,7 +29,7 @@ constexpr int kPositionIterations = 3;
 
 b2Vec2 toB2(glm::vec2 v) { return {v.x, v.y}; }
 glm::vec2 toGlm(const b2Vec2& v) { return {v.x, v.y}; }
-bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+using shapes::finite;
 
 Pose2 poseOfTransform(const Transform& t) { return shapes::poseOf(shapes::planarPart(t.localToWorld())); }
 

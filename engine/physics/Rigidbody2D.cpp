@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+using shapes::finite;
 
 } // namespace
 

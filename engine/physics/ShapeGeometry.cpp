@@ -12,8 +12,6 @@ namespace {
 
 float cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
-bool finite(glm::vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 float signedArea(std::span<const glm::vec2> points) {
     float twice = 0.0f;
     for (std::size_t i = 0; i < points.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <string>
@@ -47,6 +48,8 @@ struct ShapePart {
 namespace shapes {
 
 /// The solver's limit on polygon vertices.
+inline bool finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 inline constexpr int kMaxPolygonVertices = 8;
 /// Points closer than this are one point to the solver (a little above its 5 mm linear slop).
 inline constexpr float kMinPointGap = 0.006f;

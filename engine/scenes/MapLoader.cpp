@@ -166,9 +166,9 @@ private:
         auto file = resolveRelative(base, source, error);
         if (!file) return nullptr;
         if (auto cached = externalTilesets_.find(*file); cached != externalTilesets_.end()) return cached->second;
-        auto json = readJsonFile(files_, *file, error);
-        if (!json) return nullptr;
-        auto set = parseTileset(*json, *file, files_, error);
+        auto document = readJsonFile(files_, *file, error);
+        if (!document) return nullptr;
+        auto set = parseTileset(*document, *file, files_, error);
         if (!set) return nullptr;
         auto shared = std::make_shared<const Tileset>(std::move(*set));
         externalTilesets_[*file] = shared;
@@ -341,16 +341,16 @@ private:
         auto file = resolveRelative(path_, reference, error);
         if (!file) return std::nullopt;
         if (auto cached = templates_.find(*file); cached != templates_.end()) return cached->second;
-        auto json = readJsonFile(files_, *file, error);
-        if (!json) return std::nullopt;
+        auto document = readJsonFile(files_, *file, error);
+        if (!document) return std::nullopt;
         Template t;
-        if (!json->is_object() || !json->contains("object") || !(*json)["object"].is_object()) {
+        if (!document->is_object() || !document->contains("object") || !(*document)["object"].is_object()) {
             error = "template " + *file + " holds no object";
             return std::nullopt;
         }
-        t.object = (*json)["object"];
-        if (json->contains("tileset")) {
-            const auto& entry = (*json)["tileset"];
+        t.object = (*document)["object"];
+        if (document->contains("tileset")) {
+            const auto& entry = (*document)["tileset"];
             int firstGid = 0;
             if (!readInt(entry, "firstgid", firstGid, 1, 1 << 28, true, error)) {
                 error = "template " + *file + ": tileset: " + error;

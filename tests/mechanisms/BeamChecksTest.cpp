@@ -24,14 +24,14 @@ using nlohmann::json;
 constexpr double kUnit = 64.0;
 constexpr double kMapHeight = 5.0;
 
-json point(int id, const std::string& name, const std::string& cls, double x, double y, json props = json::array()) {
+json point(int id, const std::string& name, const std::string& cls, double x, double y, std::vector<json> props = {}) {
     return {{"id", id},  {"name", name},  {"type", cls},       {"x", x * kUnit},        {"y", (kMapHeight - y) * kUnit},
             {"width", 0}, {"height", 0}, {"rotation", 0}, {"visible", true}, {"point", true},
             {"properties", std::move(props)}};
 }
 
 json rect(int id, const std::string& name, const std::string& cls, double x, double y, double w, double h,
-          json props = json::array()) {
+          std::vector<json> props = {}) {
     return engine::testmaps::object(id, name, cls, (x - w / 2) * kUnit, (kMapHeight - y - h / 2) * kUnit, std::move(props),
                                     w * kUnit, h * kUnit);
 }
@@ -58,7 +58,7 @@ protected:
 
     /// The beam rules' problems for a map holding `objects`.
     std::vector<std::string> problemsOf(const std::vector<json>& objects) {
-        files.add("scenes/b.tmj", makeMap({objectLayer(json(objects), "things")}).dump());
+        files.add("scenes/b.tmj", makeMap({objectLayer(objects, "things")}).dump());
         const engine::SceneCheckReport report = engine::checkScenes(engine, files, {"scenes/b.tmj"});
         return report.problems;
     }

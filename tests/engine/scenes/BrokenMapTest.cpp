@@ -13,12 +13,12 @@ namespace {
 
 using nlohmann::json;
 
-json tileset(json tiles) {
+json tileset(std::vector<json> tiles) {
     return {{"firstgid", 1}, {"name", "t"}, {"tilewidth", 32}, {"tileheight", 32}, {"tilecount", 4},
             {"columns", 4}, {"image", "t.png"}, {"tiles", std::move(tiles)}};
 }
 
-json tileWithShapes(json objects) { return json::array({{{"id", 0}, {"objectgroup", {{"objects", std::move(objects)}}}}}); }
+json tileWithShapes(std::vector<json> objects) { return json::array({{{"id", 0}, {"objectgroup", {{"objects", std::move(objects)}}}}}); }
 
 json polygon(std::vector<std::pair<double, double>> points) {
     json pts = json::array();

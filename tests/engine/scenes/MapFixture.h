@@ -65,17 +65,19 @@ inline nlohmann::json prop(const std::string& name, const std::string& type, nlo
 }
 
 inline nlohmann::json object(int id, const std::string& name, const std::string& cls, double x, double y,
-                             nlohmann::json props = nlohmann::json::array(), double w = 32, double h = 32) {
+                             std::vector<nlohmann::json> props = {}, double w = 32, double h = 32) {
     return {{"id", id}, {"name", name}, {"type", cls}, {"x", x}, {"y", y}, {"width", w},
             {"height", h}, {"rotation", 0}, {"visible", true}, {"properties", std::move(props)}};
 }
 
-inline nlohmann::json objectLayer(nlohmann::json objects, const std::string& name = "objects") {
+// Arrays are taken as vectors: a one-element braced list passed as a json is an array under GCC
+// but a copy of the element under Clang.
+inline nlohmann::json objectLayer(std::vector<nlohmann::json> objects, const std::string& name = "objects") {
     return {{"type", "objectgroup"}, {"name", name}, {"objects", std::move(objects)}, {"visible", true}};
 }
 
 /// A 10×10 map of 32-pixel tiles (320 pixels, 5 world units a side).
-inline nlohmann::json makeMap(nlohmann::json layers, nlohmann::json tilesets = nlohmann::json::array()) {
+inline nlohmann::json makeMap(std::vector<nlohmann::json> layers, std::vector<nlohmann::json> tilesets = {}) {
     return {{"type", "map"},        {"orientation", "orthogonal"}, {"infinite", false}, {"width", 10},
             {"height", 10},         {"tilewidth", 32},             {"tileheight", 32},  {"layers", std::move(layers)},
             {"tilesets", std::move(tilesets)}};

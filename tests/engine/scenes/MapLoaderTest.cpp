@@ -261,7 +261,7 @@ TEST_F(MapTest, MapPropertiesReachTheScene) {
 
 // --- tiles ---
 
-json shapes(json objects) { return {{"objects", std::move(objects)}}; }
+json shapes(std::vector<json> objects) { return {{"objects", std::move(objects)}}; }
 json rectShape(double x, double y, double w, double h) { return {{"x", x}, {"y", y}, {"width", w}, {"height", h}}; }
 json polyShape(std::vector<std::pair<double, double>> points) {
     json pts = json::array();
