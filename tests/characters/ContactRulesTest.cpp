@@ -14,7 +14,7 @@ TEST(ButtonStateTest, FollowsThePressedFlagsOfTwoFrames) {
     EXPECT_EQ(static_cast<int>(ButtonState::Held), 3);
 }
 
-struct Case {
+struct ContactCase {
     const char* what;
     ContactSample sample;
     ContactOutcome begin;
@@ -26,7 +26,7 @@ struct Case {
 using O = ContactOutcome;
 constexpr float Y = 1.0f; // the character's own y
 
-const Case kCases[] = {
+const ContactCase kCases[] = {
     {"one point below on flat ground", {1, {0, 0.5f}, {}, {0, 1}, Y, 0}, O::Land, O::Land, true, O::Land},
     {"one point below, wall normal", {1, {0.4f, 0.5f}, {}, {-1, 0}, Y, 0}, O::Wall, O::Wall, true, O::Wall},
     {"one point below, steep slope", {1, {0, 0.5f}, {}, {-0.99f, 0.14f}, Y, 0}, O::Land, O::Land, true, O::Land},
@@ -41,7 +41,7 @@ const Case kCases[] = {
 };
 
 TEST(ContactRulesTest, ClassifiesBeginAndPersist) {
-    for (const Case& c : kCases) {
+    for (const ContactCase& c : kCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(classifyBegin(c.sample), c.begin);
         const PersistResult persist = classifyPersist(c.sample);

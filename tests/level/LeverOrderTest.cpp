@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr float kStand = 3.5f + 0.6f;         // a character's origin on the floor line
+constexpr float kOnFloorLine = 3.5f + 0.6f;         // a character's origin on the floor line
 constexpr float kClosed = 3.5f + 1.0f;        // a gate's centre across its doorway
 constexpr float kOpen = 3.5f + 3.0f;          // and raised under its cell's slot
 constexpr float kIceLever = 5.0f, kFireLever = 59.0f;
@@ -38,7 +38,7 @@ protected:
     void walkInto(bool fire, float from, bool wanted) {
         const std::string lever = fire ? "fireLever" : "iceLever";
         InputManager::fire = fire;
-        place(fire ? "fire" : "ice", {from, kStand});
+        place(fire ? "fire" : "ice", {from, kOnFloorLine});
         frames(10);
         const char* way = wanted ? "Left" : "Right";
         key(way, true);

@@ -11,11 +11,13 @@
 #include "level/InputManager.h"
 #include "mechanisms/xich.h"
 #include "tests/support/Playground.h"
+#include "tests/support/Steps.h"
 
 namespace game {
 namespace {
 
-constexpr float kFeet = 0.6f;
+using testing::kFeet;
+
 constexpr float kLoadTop = 18.0f / 64.0f;    // the load's slab, below the head's origin
 constexpr float kLoadBottom = 40.0f / 64.0f; // its collider's bottom
 constexpr float kBaseTop = 3.5f;             // the stone the load comes down on

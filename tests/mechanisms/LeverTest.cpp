@@ -16,11 +16,13 @@
 #include "mechanisms/gatCan.h"
 #include "tests/support/HeadlessEngine.h"
 #include "tests/support/Playground.h"
+#include "tests/support/Steps.h"
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing::kFrame;
+
 
 class TurnerWorld : public ::testing::Test {
 protected:

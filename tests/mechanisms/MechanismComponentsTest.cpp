@@ -22,11 +22,13 @@
 #include "mechanisms/movexich.h"
 #include "mechanisms/xich.h"
 #include "tests/support/HeadlessEngine.h"
+#include "tests/support/Steps.h"
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing::kFrame;
+
 
 class Mechanisms : public ::testing::Test {
 protected:

@@ -5,9 +5,12 @@
 #include "mechanisms/controllerRope2.h"
 #include "mechanisms/moveGround.h"
 #include "mechanisms/xich.h"
+#include "tests/support/Steps.h"
 
 namespace game {
 namespace {
+
+using testing::kFrame;
 
 TEST(ChainSteps, StepByAFixedAmountAndSnapAtTheLimits) {
     struct Case {
@@ -36,7 +39,6 @@ TEST(ChainSteps, StepByAFixedAmountAndSnapAtTheLimits) {
 }
 
 TEST(HoldTimer, CountsDownByTheFrameTimeAndReleasesBelowZero) {
-    constexpr float kFrame = 1.0f / 60.0f;
     struct Case {
         const char* what;
         float t, frameTime;

@@ -16,13 +16,15 @@
 #include "level/InputManager.h"
 #include "mechanisms/moveGround.h"
 #include "tests/support/Playground.h"
+#include "tests/support/Steps.h"
 
 namespace game {
 namespace {
 
-constexpr float kFeet = 0.6f;
+using testing::kFrame;
+using testing::kFeet;
+
 constexpr float kPlatformTop = 0.1875f; // above a moving platform's origin
-constexpr float kFrame = 1.0f / 60.0f;
 
 class ShuttlePlay : public testing::Playground {
 protected:

@@ -13,16 +13,18 @@
 #include "mechanisms/controllerRope.h"
 #include "mechanisms/controllerRope2.h"
 #include "tests/support/Playground.h"
+#include "tests/support/Steps.h"
 
 namespace game {
 namespace {
 
+using testing::kFrame;
+using testing::kFeet;
+
 // The playground's floor is at 3; a character standing on something has its origin 0.6 above it.
 constexpr float kFloor = 3.0f;
-constexpr float kFeet = 0.6f;
 constexpr float kLiftLow = 3.25f, kLiftHigh = 6.25f;
 constexpr float kSlabTop = 0.047f; // a hanging platform's slab, above its origin
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kCeiling = 11.5f; // where the ropes hang from
 
 class RopeLiftPlay : public testing::Playground {

@@ -17,7 +17,7 @@
 namespace platform {
 namespace {
 
-constexpr const char* kUnit = "ca-app-pub-4821937365012846/6619842035";
+constexpr const char* kOverlayUnit = "ca-app-pub-4821937365012846/6619842035";
 
 TEST(HouseAds, BannersTakeTheirSizeOnTheCanvas) {
     const struct {
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(AdOverlayScreen, BannersShowAtTheTopInTheirSizeWithAHouseAd) {
     EXPECT_FALSE(shown("adBannerTop"));
-    auto view = network->createBanner(kUnit, AdSize::Banner, AdPosition::Top);
+    auto view = network->createBanner(kOverlayUnit, AdSize::Banner, AdPosition::Top);
     view->load({});
     frames(10);
     ASSERT_TRUE(shown("adBannerTop"));
@@ -67,7 +67,7 @@ TEST_F(AdOverlayScreen, BannersShowAtTheTopInTheirSizeWithAHouseAd) {
     ASSERT_NE(art, nullptr);
     EXPECT_NE(art->gameObject().getComponent<engine::Image>()->sprite().find("ui/ads/"), std::string::npos);
 
-    auto smart = network->createBanner(kUnit, AdSize::SmartBanner, AdPosition::Bottom);
+    auto smart = network->createBanner(kOverlayUnit, AdSize::SmartBanner, AdPosition::Bottom);
     smart->load({});
     frames(10);
     EXPECT_TRUE(shown("adBannerBottom"));
@@ -81,7 +81,7 @@ TEST_F(AdOverlayScreen, BannersShowAtTheTopInTheirSizeWithAHouseAd) {
 
 TEST_F(AdOverlayScreen, AnInterstitialCoversTheGameUntilThePlayerClosesIt) {
     engine.audio().setPaused(false);
-    auto ad = network->createInterstitial(kUnit);
+    auto ad = network->createInterstitial(kOverlayUnit);
     ad->load({});
     frames(10);
     ad->show();
@@ -105,7 +105,7 @@ TEST_F(AdOverlayScreen, AnInterstitialCoversTheGameUntilThePlayerClosesIt) {
 
 TEST_F(AdOverlayScreen, ARewardedVideoCountsDownToItsRewardAndLeavesTheSoundAsItWas) {
     engine.audio().setPaused(true); // the player turned the sound off
-    network->rewardedVideo().load({}, kUnit);
+    network->rewardedVideo().load({}, kOverlayUnit);
     frames(10);
     network->rewardedVideo().show();
     frames(2);

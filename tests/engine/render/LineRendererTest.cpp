@@ -6,13 +6,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ExpectVec.h"
 
 namespace {
-
-void expectVec(glm::vec2 a, glm::vec2 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-}
 
 TEST(LineOutline, StraightLineHasItsWidthAcross) {
     const auto o = engine::lineOutline({{0, 0}, {4, 0}}, {2.0f, 1.0f});

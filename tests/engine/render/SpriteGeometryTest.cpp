@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteGeometry.h"
+#include "tests/support/ExpectVec.h"
 
 namespace {
 
 using engine::SpriteCell;
 using engine::spriteCells;
-
-void expectVec(glm::vec2 a, glm::vec2 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-4f);
-    EXPECT_NEAR(a.y, b.y, 1e-4f);
-}
 
 TEST(SpriteCells, SimpleSpriteIsOneCellShowingTheWholeImageAroundItsPivot) {
     const auto centred = spriteCells({2, 1}, {0.5f, 0.5f}, {2, 1}, {0, 0});

@@ -6,16 +6,15 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/Widgets.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/ExpectVec.h"
 
 namespace {
 
+// Layout points come out of float sums over several anchors: a looser tolerance.
+void expectLayoutVec(glm::vec2 a, glm::vec2 b) { expectVec(a, b, 1e-3f); }
+
 using engine::Anchoring;
 using engine::UiRect;
-
-void expectVec(glm::vec2 a, glm::vec2 b) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
-}
 
 TEST(UiLayout, RectanglesFromAnchorsPivotAndSizeDelta) {
     const UiRect parent{{-640, -360}, {640, 360}};
@@ -35,11 +34,11 @@ TEST(UiLayout, RectanglesFromAnchorsPivotAndSizeDelta) {
         {"bottom strip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 80}}, {0, 0}, {0, -360}, {{-640, 0}, {640, 80}}},
     };
     for (const Case& c : cases) {
-        expectVec(engine::localFromAnchored(c.a, parent, c.anchored), c.local);
-        expectVec(engine::anchoredFromLocal(c.a, parent, c.local), c.anchored);
+        expectLayoutVec(engine::localFromAnchored(c.a, parent, c.anchored), c.local);
+        expectLayoutVec(engine::anchoredFromLocal(c.a, parent, c.local), c.anchored);
         const UiRect r = engine::localRect(c.a, parent.size());
-        expectVec(r.min, c.rect.min);
-        expectVec(r.max, c.rect.max);
+        expectLayoutVec(r.min, c.rect.min);
+        expectLayoutVec(r.max, c.rect.max);
     }
 }
 
@@ -64,15 +63,15 @@ TEST(RectTransform, ResizingAParentKeepsChildrenAnchored) {
     auto* cornerRect = corner.getComponent<engine::RectTransform>();
     auto* fillRect = fill.getComponent<engine::RectTransform>();
 
-    expectVec(glm::vec2(corner.transform().localPosition()), {190, 140});
+    expectLayoutVec(glm::vec2(corner.transform().localPosition()), {190, 140});
     panelRect->setSizeDelta({600, 100});
-    expectVec(cornerRect->anchoredPosition(), {-10, -10});
-    expectVec(glm::vec2(corner.transform().localPosition()), {290, 40});
-    expectVec(fillRect->size(), {560, 60});
-    expectVec(e->ui().screenCenterOf(panel).value(), {640, 360});
+    expectLayoutVec(cornerRect->anchoredPosition(), {-10, -10});
+    expectLayoutVec(glm::vec2(corner.transform().localPosition()), {290, 40});
+    expectLayoutVec(fillRect->size(), {560, 60});
+    expectLayoutVec(e->ui().screenCenterOf(panel).value(), {640, 360});
     panelRect->setPivot({0, 0});
-    expectVec(cornerRect->anchoredPosition(), {-10, -10});
-    expectVec(e->ui().screenBoundsOf(corner)->min, {640 + 600 - 60, 360 - 100 + 10});
+    expectLayoutVec(cornerRect->anchoredPosition(), {-10, -10});
+    expectLayoutVec(e->ui().screenBoundsOf(corner)->min, {640 + 600 - 60, 360 - 100 + 10});
 }
 
 TEST(RectTransform, ElementsJoinTheInterfaceLayer) {

@@ -18,7 +18,7 @@ namespace {
 
 using platform::AdKind;
 
-struct Heard final : IAdListener, RAdListener {
+struct AdEvents final : IAdListener, RAdListener {
     std::vector<std::string> events;
     void onLoaded(const std::string& p) override { events.push_back("loaded " + p); }
     void onError(const std::string& p, const std::string& e) override { events.push_back("error " + p + ": " + e); }
@@ -60,7 +60,7 @@ protected:
     }
 
     engine::Log log;
-    Heard heard;
+    AdEvents heard;
     std::shared_ptr<platform::ScriptedAdNetwork> network;
 };
 
@@ -119,7 +119,7 @@ TEST_F(NetworkClients, TheVideoRewardsOrReportsAnEarlyCloseWhateverTheOrderOfIts
         script.watch = {c.watch};
         script.rewardOrder = c.order;
         use(script);
-        Heard video;
+        AdEvents video;
         NetworkRewardedAdClient client(video);
         client.setRewardedVideoListener();
         client.loadAndShowRewarded(std::string("ca-unit"));
@@ -127,7 +127,7 @@ TEST_F(NetworkClients, TheVideoRewardsOrReportsAnEarlyCloseWhateverTheOrderOfIts
         EXPECT_EQ(video.events, c.events);
         EXPECT_EQ(network->counts().shows(AdKind::Rewarded), 1);
     }
-    Heard missing;
+    AdEvents missing;
     use([] {
         auto s = fill();
         s.rewarded = {{false, "No fill"}};
@@ -155,7 +155,7 @@ TEST_F(NetworkClients, TheBannerShowsAtItsPositionUntilHidden) {
 }
 
 TEST_F(NetworkClients, TheFactoryMakesTheConfiguredFamily) {
-    Heard listener;
+    AdEvents listener;
     const struct {
         const char* config;
         bool network;

@@ -1,0 +1,12 @@
+#pragma once
+
+// Figures the scripted tests share.
+
+namespace game::testing {
+
+/// One frame of a headless run.
+inline constexpr float kFrame = 1.0f / 60.0f;
+/// How far a character's origin stands above the floor under its feet.
+inline constexpr float kFeet = 0.6f;
+
+} // namespace game::testing
