@@ -265,7 +265,7 @@ sox -R -q "$work/mu.wav" "$work/mu_head.wav" trim 0 "$LOOP"
 sox -R -q "$work/mu.wav" "$work/mu_tail.wav" trim "$LOOP" "$TAIL"
 sox -R -q -m -v 1 "$work/mu_head.wav" -v 1 "$work/mu_tail.wav" "${FLOAT[@]}" "$work/mu_loop.wav"
 sox -R -q "$work/mu_loop.wav" -r "$RATE" -b 16 "$work/music.final.wav" norm -3
-sox -R -q "$work/music.final.wav" -C 3 "$out/music.ogg"
+sox -R -q "$work/music.final.wav" -C 1 "$out/music.ogg"
 
 for f in "$out"/*.ogg; do
   printf '%-28s %6.2f s %7d bytes\n' "$f" "$(soxi -D "$f")" "$(stat -c %s "$f")"

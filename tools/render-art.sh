@@ -21,6 +21,6 @@ if [ "${1:-}" != "--png-only" ]; then
 fi
 rsvg-convert --format=png assets/tilesets/stone.svg -o assets/tilesets/stone.png
 rsvg-convert --format=png -w 1920 -h 1080 assets/ui/menu/background.svg | pngtopnm |
-  cjpeg -quality 88 -optimize >assets/ui/menu/background.jpg
+  cjpeg -quality 80 -optimize >assets/ui/menu/background.jpg
 echo "assets/tilesets/stone.png: $(od -An -tu1 -j16 -N8 assets/tilesets/stone.png |
   awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}')"

@@ -13,8 +13,9 @@ set(CMAKE_CXX_FLAGS_MINSIZEREL "-Oz -DNDEBUG")
 target_link_options(emberfrost_web PRIVATE $<$<CONFIG:MinSizeRel>:-Oz>)
 
 set(page ${CMAKE_SOURCE_DIR}/web/page)
-# The assets the game reads, packed into emberfrost.data; the level tooling stays out.
-set(asset_dirs anim config fonts scenes sounds sprites tilesets ui)
+# The assets the game reads, packed into emberfrost.data; the level tooling stays out, and the font
+# comes from the page's own copy (web/page/font.js).
+set(asset_dirs anim config scenes sounds sprites tilesets ui)
 set(preload)
 set(packed) # every file of those folders: a changed, added or removed one packs the data again
 foreach(dir ${asset_dirs})
@@ -26,6 +27,7 @@ target_link_options(emberfrost_web PRIVATE
   ${preload}
   "--exclude-file=*.tiled-project" "--exclude-file=*.txt"
   "--pre-js=${page}/storage.js"
+  "--pre-js=${page}/font.js"
   -lidbfs.js
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
@@ -36,7 +38,7 @@ target_link_options(emberfrost_web PRIVATE
   # The runtime functions SDL's audio calls from its inline JavaScript: the one that resumes
   # the browser's audio context on the first tap or key, and the one that runs its callback.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-functions.txt")
-set_property(TARGET emberfrost_web APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${page}/library-functions.txt ${packed})
+set_property(TARGET emberfrost_web APPEND PROPERTY LINK_DEPENDS ${page}/storage.js ${page}/font.js ${page}/library-functions.txt ${packed})
 
 # The page's own files beside the program, and what it shows before the data is in.
 set(page_files ${page}/index.html ${page}/page.css ${page}/page.js ${CMAKE_SOURCE_DIR}/assets/ui/title.svg
