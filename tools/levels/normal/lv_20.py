@@ -229,8 +229,8 @@ def level():
 def decorate(p):
     """Torches along both galleries, pillars holding the slab, crystals, and a grand hall."""
     g = p.ground
-    for i, x in enumerate((15.0, 27.0, 42.0, 60.5, 68.0)):
-        p.torch("lowTorch%d" % i, x, g + 4.0)
+    for i, x in enumerate((12.0, 27.0, 42.0, 60.5, 68.0)):
+        p.torch("lowTorch%d" % i, x, g + 3.0)     # under the lower beam, clear of the mirror's rune
     for i, x in enumerate((6.0, 39.0, 60.0, 71.0)):
         p.torch("highTorch%d" % i, x, U + 4.0)
     for i, x in enumerate((21.5, 40.5, 66.5)):
