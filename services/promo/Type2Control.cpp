@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/WebDownload.h"
 #include "services/promo/MoreGamesLayout.h"
+#include "services/promo/TileList.h"
 #include "services/promo/RemoteIcon.h"
 #include "services/promo/itemMoreGame.h"
 #include "services/sdk/ConstantSdk.h"
@@ -15,27 +16,11 @@ namespace game {
 
 std::optional<std::vector<std::optional<Obj1>>> Type2Control::ObjLoadProfile;
 
-void Type2Control::describe(engine::Fields<Type2Control>& f) {
-    f.field("SizeScrollView", &Type2Control::SizeScrollView)
-        .field("_rect", &Type2Control::_rect)
-        .required()
-        .field("_rectContent", &Type2Control::_rectContent)
-        .field("sizeObj", &Type2Control::sizeObj)
-        .field("distanceObj", &Type2Control::distanceObj)
-        .data("ObjProfile", &Type2Control::ObjProfile)
-        .field("ObjMore", &Type2Control::ObjMore);
-}
+void Type2Control::describe(engine::Fields<Type2Control>& f) { describeTileList(f); }
 
 void Type2Control::start() {
-    engine::RectTransform* view = _rect.get();
-    if (!view) return;
-    _rectContent = listContent(*view, _rectContent);
-    engine::RectTransform* content = _rectContent.get();
-    if (!content) {
-        engine().log().error("more games: the list on " + gameObject().name() + " has no content to put tiles in");
-        return;
-    }
-    if (SizeScrollView != glm::vec2(0.0f)) view->setSizeDelta(SizeScrollView);
+    engine::RectTransform* content = startTileList(*this);
+    if (!content) return;
     tile_.load(engine(), ObjMore);
     if (!ConstantSdk::listMoreApp) {
         const int n = static_cast<int>(ObjProfile.size());
