@@ -13,7 +13,8 @@ packages=(
   appstream desktop-file-utils dpkg-dev
   # the Java bridge: jni.h, javac for its Java side, and the Java VM its tests run in
   openjdk-17-jdk-headless
-  # the fuzz build (tools/fuzz.sh): clang and its libFuzzer runtime
+  # the instrumented build of the sanitizer tests and the fuzzers (tools/sanitized-build.sh): clang
+  # with its sanitizer and libFuzzer runtimes
   clang libclang-rt-14-dev
   # the browser build (tools/web/): the compiler, the build tool and the browser its test plays
   # in (dpkg-dev above also unpacks the source packages of its libraries)
