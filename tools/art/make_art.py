@@ -60,6 +60,8 @@ def main():
         return
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets")
+    if out.startswith("-"):
+        sys.exit(f"usage: {sys.argv[0]} [--tables | OUTPUT_FOLDER] (unknown option {out})")
     for module in MODULES:
         module.build(out)
 
