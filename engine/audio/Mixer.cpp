@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-#include "engine/audio/MixVolume.h"
 #include "engine/audio/MusicStream.h"
 
 namespace engine {
@@ -44,7 +43,6 @@ bool Mixer::open(std::string& error) {
         error = SDL_GetError();
         return false;
     }
-    music_.volume = kMaxMixVolume;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/audio/Clip.h"
 #include "engine/audio/MixBuffer.h"
+#include "engine/audio/MixVolume.h"
 
 namespace engine {
 
@@ -78,7 +79,7 @@ private:
     struct Music {
         MusicStream* stream = nullptr;
         bool paused = false;
-        int volume = 0;
+        int volume = kMaxMixVolume;
     };
     class Lock;
     static void callback(void* self, std::uint8_t* bytes, int length);

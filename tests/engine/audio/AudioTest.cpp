@@ -259,6 +259,19 @@ TEST_P(MixerTest, SourceStopsWithItsObjectAndPlayOnAwakeStartsIt) {
     EXPECT_FALSE(blip.isPlaying());
 }
 
+TEST_P(MixerTest, AClipThatHasEndedLeavesItsVoiceStaleAndItsChannelFree) {
+    ASSERT_TRUE(audio().hasDevice());
+    const Audio::Voice blip = audio().play("sounds/blip.wav", 1.0f, false, Audio::Bus::Effects);
+    ASSERT_TRUE(audio().isPlaying(blip));
+    // 50 ms of sound, played by the device's own thread at its own pace.
+    for (int i = 0; i < 400 && audio().isPlaying(blip); ++i) SDL_Delay(5);
+    EXPECT_FALSE(audio().isPlaying(blip));
+    const Audio::Voice next = audio().play("sounds/tone.wav", 1.0f, false, Audio::Bus::Effects);
+    EXPECT_EQ(next.channel, blip.channel);
+    EXPECT_TRUE(audio().isPlaying(next));
+    EXPECT_FALSE(audio().isPlaying(blip));
+}
+
 TEST_P(MixerTest, ALoopingMusicSourceStreamsAsTheMusicTrack) {
     ASSERT_TRUE(audio().hasDevice());
     SoundSource& theme = source("sounds/tone.wav");
