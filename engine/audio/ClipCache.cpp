@@ -19,7 +19,7 @@ const Clip* ClipCache::get(const std::string& clip, float pitch) {
     const auto key = std::make_pair(clip, pitch);
     auto pitched = pitchedClips_.find(key);
     if (pitched == pitchedClips_.end()) {
-        pitched = pitchedClips_.emplace(key, Clip{resampleForPitch(base->samples, kOutputChannels, pitch)}).first;
+        pitched = pitchedClips_.emplace(key, Clip{resampleForPitch(base->samples, base->channels, pitch), base->channels}).first;
     }
     return &pitched->second;
 }

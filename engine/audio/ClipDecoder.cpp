@@ -1,5 +1,6 @@
 #include "engine/audio/ClipDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -22,17 +23,18 @@ std::optional<Clip> decodeVorbis(const std::filesystem::path& file, std::string&
         error = "not Ogg Vorbis (decoder error " + std::to_string(code) + ")";
         return std::nullopt;
     }
-    // Decoded straight to stereo, as the stream does, so a clip and a track sound the same.
-    const unsigned rate = stb_vorbis_get_info(decoder).sample_rate;
-    std::vector<std::int16_t> samples(stb_vorbis_stream_length_in_samples(decoder) * std::size_t{kOutputChannels});
-    const int frames = stb_vorbis_get_samples_short_interleaved(decoder, kOutputChannels, samples.data(),
-                                                                static_cast<int>(samples.size()));
+    // More than two channels are folded into two, as the stream does.
+    const stb_vorbis_info info = stb_vorbis_get_info(decoder);
+    const int channels = std::min(info.channels, kOutputChannels);
+    std::vector<std::int16_t> samples(stb_vorbis_stream_length_in_samples(decoder) * static_cast<std::size_t>(channels));
+    const int frames =
+        stb_vorbis_get_samples_short_interleaved(decoder, channels, samples.data(), static_cast<int>(samples.size()));
     stb_vorbis_close(decoder);
-    samples.resize(static_cast<std::size_t>(frames) * kOutputChannels);
-    if (rate == static_cast<unsigned>(kOutputRate)) return Clip{std::move(samples)};
+    samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels));
+    if (info.sample_rate == static_cast<unsigned>(kOutputRate)) return Clip{std::move(samples), channels};
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples.data());
-    return convertToOutput({bytes, samples.size() * sizeof(std::int16_t)}, AUDIO_S16SYS, kOutputChannels,
-                           static_cast<int>(rate), error);
+    return convertToOutput({bytes, samples.size() * sizeof(std::int16_t)}, AUDIO_S16SYS, channels,
+                           static_cast<int>(info.sample_rate), error);
 }
 
 std::optional<Clip> decodeWav(const std::filesystem::path& file, std::string& error) {
@@ -57,8 +59,9 @@ std::optional<Clip> decodeClip(const std::filesystem::path& file, std::string& e
 std::optional<Clip> convertToOutput(std::span<const std::uint8_t> bytes, std::uint16_t format, int channels, int rate,
                                     std::string& error) {
     SDL_AudioCVT cvt;
+    const int kept = std::min(channels, kOutputChannels);
     if (channels < 1 || channels > 255 ||
-        SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, kOutputChannels,
+        SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, static_cast<Uint8>(kept),
                           kOutputRate) < 0) {
         error = std::string("cannot convert its samples: ") + SDL_GetError();
         return std::nullopt;
@@ -74,6 +77,7 @@ std::optional<Clip> convertToOutput(std::span<const std::uint8_t> bytes, std::ui
     }
     const std::size_t length = cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes.size();
     Clip clip;
+    clip.channels = kept;
     clip.samples.resize(length / sizeof(std::int16_t));
     std::memcpy(clip.samples.data(), work.data(), clip.samples.size() * sizeof(std::int16_t));
     return clip;

@@ -56,7 +56,7 @@ int Mixer::allocateChannels(int count) {
 void Mixer::play(int channel, const Clip& clip, bool loop, int volume, bool paused) {
     if (!valid(channel)) return;
     const Lock hold(*this);
-    voices_[static_cast<std::size_t>(channel)] = Voice{{clip.samples, 0, loop}, true, paused, volume};
+    voices_[static_cast<std::size_t>(channel)] = Voice{{clip.samples, clip.channels, 0, loop}, true, paused, volume};
 }
 
 void Mixer::halt(int channel) {
@@ -169,7 +169,7 @@ void Mixer::mixBlock(std::span<std::int32_t> sum) {
         const std::span<std::int16_t> samples(musicSamples_.data(), sum.size());
         // A track that cannot go on (its file broke) stops rather than repeat a stutter.
         if (readLooping(*music_.stream, samples) < samples.size()) music_.stream = nullptr;
-        addScaled(sum, samples, music_.volume);
+        addScaled(sum, samples, kOutputChannels, music_.volume);
     }
 }
 

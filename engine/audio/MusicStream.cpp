@@ -23,14 +23,19 @@ std::size_t readLooping(MusicStream& stream, std::span<std::int16_t> out) {
 }
 
 std::size_t ClipStream::read(std::span<std::int16_t> out) {
-    const std::size_t n = std::min(out.size(), clip_.samples.size() - at_);
-    std::copy_n(clip_.samples.begin() + static_cast<std::ptrdiff_t>(at_), n, out.begin());
-    at_ += n;
-    return n;
+    const auto channels = static_cast<std::size_t>(clip_.channels);
+    const std::size_t n = std::min(out.size() / kOutputChannels, clip_.frames() - frame_);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t from = (frame_ + i) * channels;
+        out[2 * i] = clip_.samples[from];
+        out[2 * i + 1] = clip_.samples[from + channels - 1]; // a mono frame on both sides
+    }
+    frame_ += n;
+    return n * kOutputChannels;
 }
 
 bool ClipStream::rewind() {
-    at_ = 0;
+    frame_ = 0;
     return true;
 }
 

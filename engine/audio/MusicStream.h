@@ -25,7 +25,8 @@ public:
 /// (it failed, or holds no sample at all); the rest of `out` is then silence.
 std::size_t readLooping(MusicStream& stream, std::span<std::int16_t> out);
 
-/// A track decoded whole (a WAV file is its samples already), played from memory.
+/// A track decoded whole (a WAV file is its samples already), played from memory; a mono one on
+/// both sides.
 class ClipStream final : public MusicStream {
 public:
     explicit ClipStream(Clip clip) : clip_(std::move(clip)) {}
@@ -34,7 +35,7 @@ public:
 
 private:
     Clip clip_;
-    std::size_t at_ = 0;
+    std::size_t frame_ = 0;
 };
 
 } // namespace engine

@@ -17,12 +17,17 @@ namespace {
 using assets_test::filesWithExtension;
 using assets_test::shortName;
 
-/// The clip as output-format samples; empty (with the reason traced) if it does not decode.
+/// The clip as stereo samples at the output rate (a mono one on both sides); empty (with the
+/// reason traced) if it does not decode.
 std::vector<std::int16_t> decode(const std::filesystem::path& file) {
     std::string error;
     auto clip = engine::decodeClip(file, error);
     EXPECT_TRUE(clip) << error;
-    return clip ? clip->samples : std::vector<std::int16_t>{};
+    if (!clip) return {};
+    std::vector<std::int16_t> samples(clip->frames() * engine::kOutputChannels);
+    engine::ClipStream stereo(std::move(*clip));
+    EXPECT_EQ(stereo.read(samples), samples.size());
+    return samples;
 }
 
 /// Everything the stream gives until its end, read in the mixer's buffer size.

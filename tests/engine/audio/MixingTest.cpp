@@ -19,10 +19,10 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
-/// Sums voices (samples at a volume) as the mixer does and clamps the sum.
+/// Sums stereo voices (samples at a volume) as the mixer does and clamps the sum.
 Samples mixed(const std::vector<std::pair<Samples, int>>& voices, std::size_t length) {
     std::vector<std::int32_t> sum(length, 0);
-    for (const auto& [samples, volume] : voices) addScaled(sum, samples, volume);
+    for (const auto& [samples, volume] : voices) addScaled(sum, samples, 2, volume);
     Samples out(length);
     clampToOutput(sum, out);
     return out;
@@ -43,41 +43,51 @@ TEST(MixBufferTest, VoicesAddAtTheirVolumeAndClampInsteadOfWrapping) {
         {"two voices sum", {{{1000, 2000, -300}, 128}, {{500, -2500, -300}, 128}}, {1500, -500, -600}},
         {"loud voices saturate at the top", {{{30000, kMax}, 128}, {{30000, 1}, 128}}, {kMax, kMax}},
         {"and at the bottom", {{{-30000, kMin}, 128}, {{-30000, -1}, 128}}, {kMin, kMin}},
-        {"a shorter voice adds to the start only", {{{100, 100, 100}, 128}, {{7}, 128}}, {107, 100, 100}},
+        {"a shorter voice adds to the start only", {{{100, 100, 100, 100}, 128}, {{7, 8}, 128}}, {107, 108, 100, 100}},
     };
     for (const Case& c : cases) {
         std::size_t length = 0;
         for (const auto& v : c.voices) length = std::max(length, v.first.size());
         EXPECT_EQ(mixed(c.voices, length), c.out) << c.what;
     }
+
+    std::vector<std::int32_t> sum = {1, 2, 3, 4, 5, 6};
+    addScaled(sum, Samples{100, -30000}, 1, 64);
+    EXPECT_EQ(sum, (std::vector<std::int32_t>{51, 52, -14997, -14996, 5, 6})) << "mono goes to both sides";
 }
 
 TEST(MixBufferTest, APlayheadEndsWithItsClipOrWrapsWhenItLoops) {
-    const Samples clip = {1, 2, 3, 4, 5, 6};
+    const Samples stereo = {1, 2, 3, 4, 5, 6}; // three frames
+    const Samples mono = {1, 2, 3};
     struct Case {
         const char* what;
+        const Samples& clip;
+        int channels;
         bool loop;
-        std::size_t at;
+        std::size_t frame;
         std::size_t length;
         std::vector<std::int32_t> sum;
         bool playing;
-        std::size_t atAfter;
+        std::size_t frameAfter;
     };
     const Case cases[] = {
-        {"inside the clip", false, 0, 4, {1, 2, 3, 4}, true, 4},
-        {"ending exactly with the buffer frees the channel", false, 2, 4, {3, 4, 5, 6}, false, 6},
-        {"past the end the rest stays as it was", false, 4, 4, {5, 6, 0, 0}, false, 6},
-        {"a loop carries on from the first sample with no gap", true, 4, 6, {5, 6, 1, 2, 3, 4}, true, 4},
-        {"a loop longer than its clip repeats it", true, 0, 14, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2}, true, 2},
+        {"inside the clip", stereo, 2, false, 0, 4, {1, 2, 3, 4}, true, 2},
+        {"ending exactly with the buffer frees the channel", stereo, 2, false, 1, 4, {3, 4, 5, 6}, false, 3},
+        {"past the end the rest stays as it was", stereo, 2, false, 2, 6, {5, 6, 0, 0, 0, 0}, false, 3},
+        {"a loop carries on from the first frame with no gap", stereo, 2, true, 2, 6, {5, 6, 1, 2, 3, 4}, true, 2},
+        {"a loop longer than its clip repeats it", stereo, 2, true, 0, 14, {1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6, 1, 2},
+         true, 1},
+        {"a mono clip on both sides", mono, 1, false, 1, 6, {2, 2, 3, 3, 0, 0}, false, 3},
+        {"a mono loop", mono, 1, true, 2, 6, {3, 3, 1, 1, 2, 2}, true, 2},
     };
     for (const Case& c : cases) {
-        Playhead head{clip, c.at, c.loop};
+        Playhead head{c.clip, c.channels, c.frame, c.loop};
         std::vector<std::int32_t> sum(c.length, 0);
         EXPECT_EQ(mixPlayhead(head, sum, kMaxMixVolume), c.playing) << c.what;
         EXPECT_EQ(sum, c.sum) << c.what;
-        EXPECT_EQ(head.at, c.atAfter) << c.what;
+        EXPECT_EQ(head.frame, c.frameAfter) << c.what;
     }
-    Playhead empty{{}, 0, true};
+    Playhead empty{{}, 2, 0, true};
     std::vector<std::int32_t> sum(4, 0);
     EXPECT_FALSE(mixPlayhead(empty, sum, kMaxMixVolume)) << "an empty loop ends rather than spin";
 }
@@ -139,7 +149,7 @@ protected:
 
 TEST_F(UnopenedMixerTest, MixesVoicesAndMusicIntoTheOutput) {
     const Clip blip{{1000, -1000, 2000, -2000}};
-    const Clip hum{{100, 100}};
+    const Clip hum{{100}, 1}; // mono
     ClipStream music(Clip{{10, 20, 30, 40, 50, 60}});
     mixer_.play(0, blip, false, kMaxMixVolume, false);
     mixer_.play(3, hum, true, 64, false);
