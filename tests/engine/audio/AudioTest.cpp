@@ -259,6 +259,30 @@ TEST_P(MixerTest, SourceStopsWithItsObjectAndPlayOnAwakeStartsIt) {
     EXPECT_FALSE(blip.isPlaying());
 }
 
+TEST_P(MixerTest, BrokenFilesAreLoggedOnceAndNothingOfThemPlays) {
+    ASSERT_TRUE(audio().hasDevice());
+    std::ofstream(dir_ / "sounds" / "broken.ogg") << "OggS and then nothing a decoder can read";
+    std::ofstream(dir_ / "sounds" / "broken.wav") << "RIFF....WAVEfmt cut short";
+    audio().music().play("sounds/tone.wav");
+    ASSERT_TRUE(audio().music().isPlaying());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(audio().isPlaying(audio().play("sounds/broken.ogg", 1.0f, true, Audio::Bus::Effects)));
+        EXPECT_FALSE(audio().isPlaying(audio().play("sounds/broken.wav", 1.0f, true, Audio::Bus::Effects)));
+        audio().music().play("sounds/broken.ogg");
+        EXPECT_FALSE(audio().music().isPlaying());
+        EXPECT_FALSE(mixer().musicPlaying()) << "the track before it stopped";
+    }
+    EXPECT_EQ(logCount("sound clip sounds/broken.ogg: cannot decode"), 1);
+    EXPECT_EQ(logCount("sound clip sounds/broken.wav: cannot decode"), 1);
+    EXPECT_EQ(logCount("music track sounds/broken.ogg: cannot decode"), 1);
+
+    // A missing track stops the one that played too.
+    audio().music().play("sounds/tone.wav");
+    ASSERT_TRUE(audio().music().isPlaying());
+    audio().music().play("sounds/none.ogg");
+    EXPECT_FALSE(mixer().musicPlaying());
+}
+
 TEST_P(MixerTest, AClipThatHasEndedLeavesItsVoiceStaleAndItsChannelFree) {
     ASSERT_TRUE(audio().hasDevice());
     const Audio::Voice blip = audio().play("sounds/blip.wav", 1.0f, false, Audio::Bus::Effects);

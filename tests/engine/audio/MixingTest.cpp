@@ -186,6 +186,13 @@ TEST_F(UnopenedMixerTest, APausedVoiceOrTrackHoldsItsPlaceAndIsSilent) {
     EXPECT_TRUE(mixer_.playing(1)) << "paused still counts as playing";
 }
 
+TEST_F(UnopenedMixerTest, MusicThatCannotGoOnStops) {
+    CountingStream broken(3, 1); // playing it takes its one rewind; the loop's fails
+    mixer_.playMusic(broken, false);
+    EXPECT_EQ(mix(6), (Samples{1, 2, 3, 0, 0, 0}));
+    EXPECT_FALSE(mixer_.musicPlaying()) << "stopped rather than stutter";
+}
+
 TEST_F(UnopenedMixerTest, ChannelsOnlyGrowAndUpToTheirLimit) {
     EXPECT_EQ(mixer_.allocateChannels(2), 4);
     EXPECT_EQ(mixer_.allocateChannels(8), 8);
