@@ -8,11 +8,11 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/ClipCache.h"
 #include "engine/audio/MixVolume.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Music.h"
 #include "engine/audio/SoundGroups.h"
 #include "engine/core/Engine.h"
@@ -23,7 +23,6 @@ namespace engine {
 
 namespace {
 constexpr int kChannels = 32;
-constexpr int kMaxChannels = 256;
 
 /// SDL's audio subsystem is one for the process: engines that live at the same time (tests,
 /// benchmarks) open and close it one at a time, a failed one's shutdown included.
@@ -45,6 +44,7 @@ struct Audio::Impl {
     Engine* engine = nullptr;
     bool device = false;
     bool paused = false;
+    std::unique_ptr<Mixer> mixer; ///< set by the opener, read once it has published kOpen
     std::unique_ptr<ClipCache> clips;
     std::unique_ptr<Music> music;
     std::vector<Channel> channels;
@@ -56,7 +56,6 @@ struct Audio::Impl {
     std::thread opener;
     std::atomic<int> opening{kOpening};
     std::string openFailure; ///< written by the opener before it publishes kFailed
-    std::string oggFailure;
     bool settled = false;
 
     bool groupsLoaded = false;
@@ -71,11 +70,10 @@ struct Audio::Impl {
         bool quit = false;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             openFailure = SDL_GetError();
-        } else if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            openFailure = Mix_GetError();
+        } else if (auto opened = std::make_unique<Mixer>(); !opened->open(openFailure)) {
             quit = true;
-        } else if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-            oggFailure = Mix_GetError();
+        } else {
+            mixer = std::move(opened);
         }
         opening.store(openFailure.empty() ? kOpen : kFailed, std::memory_order_release);
         opening.notify_all();
@@ -107,8 +105,7 @@ struct Audio::Impl {
         settled = true;
         device = state == kOpen;
         if (state == kFailed) engine->log().info("no sound device: " + openFailure);
-        if (!oggFailure.empty()) engine->log().error("no OGG decoder: " + oggFailure);
-        if (device) channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
+        if (device) channels.resize(static_cast<std::size_t>(mixer->allocateChannels(kChannels)));
         clips = std::make_unique<ClipCache>(engine->log(), engine->config().assetDir, device);
     }
 
@@ -116,20 +113,20 @@ struct Audio::Impl {
     float busFactor(Bus bus) const {
         return static_cast<float>(percent(bus == Bus::Music ? kMusicVolumeKey : kEffectsVolumeKey)) / 100.0f;
     }
-    bool playing(int channel) const { return Mix_Playing(channel) != 0; }
+    bool playing(int channel) const { return mixer->playing(channel); }
 
     int freeChannel() {
         for (std::size_t i = 0; i < channels.size(); ++i) {
             if (!playing(static_cast<int>(i))) return static_cast<int>(i);
         }
         const int had = static_cast<int>(channels.size());
-        if (had >= kMaxChannels) return -1;
-        channels.resize(static_cast<std::size_t>(Mix_AllocateChannels(had * 2)));
+        if (had >= Mixer::kMaxChannels) return -1;
+        channels.resize(static_cast<std::size_t>(mixer->allocateChannels(had * 2)));
         return static_cast<int>(channels.size()) > had ? had : -1;
     }
 
-    Voice start(Mix_Chunk* chunk, float volume, bool loop, Bus bus, int group) {
-        if (!device || !chunk || (paused && !loop)) return {};
+    Voice start(const Clip* clip, float volume, bool loop, Bus bus, int group) {
+        if (!device || !clip || (paused && !loop)) return {};
         const int ch = freeChannel();
         if (ch < 0) {
             if (!channelsFullLogged) engine->log().error("sound dropped: every mixer channel is busy");
@@ -138,24 +135,15 @@ struct Audio::Impl {
         }
         Channel& c = channels[static_cast<std::size_t>(ch)];
         c = Channel{nextSerial++, bus, std::clamp(volume, 0.0f, 1.0f), group};
-        const int mixed = mixVolume(c.volume * busFactor(bus));
-        // While paused the clip starts silent and paused, so not a sample of it is heard.
-        Mix_Volume(ch, paused ? 0 : mixed);
-        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-            engine->log().error(std::string("sound not played: ") + Mix_GetError());
-            return {};
-        }
-        if (paused) {
-            Mix_Pause(ch);
-            Mix_Volume(ch, mixed);
-        }
+        // While paused the clip starts paused, so not a sample of it is heard.
+        mixer->play(ch, *clip, loop, mixVolume(c.volume * busFactor(bus)), paused);
         return {ch, c.serial};
     }
 
     void refreshBus(Bus bus) {
         if (!device) return;
         for (std::size_t i = 0; i < channels.size(); ++i) {
-            if (channels[i].bus == bus) Mix_Volume(static_cast<int>(i), mixVolume(channels[i].volume * busFactor(bus)));
+            if (channels[i].bus == bus) mixer->setVolume(static_cast<int>(i), mixVolume(channels[i].volume * busFactor(bus)));
         }
     }
 
@@ -193,7 +181,7 @@ struct Audio::Impl {
     void haltWhere(auto pred) {
         if (!device) return;
         for (std::size_t i = 0; i < channels.size(); ++i) {
-            if (pred(channels[i]) && playing(static_cast<int>(i))) Mix_HaltChannel(static_cast<int>(i));
+            if (pred(channels[i]) && playing(static_cast<int>(i))) mixer->halt(static_cast<int>(i));
         }
     }
 };
@@ -217,12 +205,12 @@ Audio::~Audio() {
         impl_->settle(true);
         impl_->opener.join();
     }
-    if (impl_->device) Mix_HaltChannel(-1);
+    if (impl_->device) impl_->mixer->halt(-1);
     impl_->music.reset();
     impl_->clips.reset();
     if (impl_->device) {
         const std::lock_guard<std::mutex> hold(subsystemLock());
-        Mix_CloseAudio();
+        impl_->mixer.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -243,13 +231,8 @@ void Audio::setPaused(bool paused) {
     if (paused == impl_->paused) return;
     impl_->paused = paused;
     if (!impl_->device) return;
-    if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
-    }
+    impl_->mixer->setPaused(-1, paused);
+    impl_->mixer->setMusicPaused(paused);
 }
 
 bool Audio::paused() const { return impl_->paused; }
@@ -310,7 +293,12 @@ bool Audio::isPlaying(Voice voice) const {
 }
 
 void Audio::stop(Voice voice) {
-    if (isPlaying(voice)) Mix_HaltChannel(voice.channel);
+    if (isPlaying(voice)) impl_->mixer->halt(voice.channel);
+}
+
+Mixer* Audio::mixer() {
+    impl_->settle(true);
+    return impl_->device ? impl_->mixer.get() : nullptr;
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Engine;
+class Mixer;
 class Music;
 
 /// Sound output, owned by the engine (docs/audio.md). A window run opens the sound device when
@@ -83,6 +84,8 @@ public:
     Voice play(const std::string& clip, float volume, bool loop, Bus bus);
     void stop(Voice voice);
     bool isPlaying(Voice voice) const;
+    /// The mixer behind it all, nullptr without a device (waits for the opening to end).
+    Mixer* mixer();
 
 private:
     struct Impl;

@@ -2,21 +2,33 @@
 
 #include <utility>
 
-#include <SDL_mixer.h>
-
 #include "engine/audio/Audio.h"
+#include "engine/audio/ClipDecoder.h"
 #include "engine/audio/MixVolume.h"
+#include "engine/audio/Mixer.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
 
+namespace {
+
+/// Ogg Vorbis at the output rate streams from the file; anything else (WAV, which is its samples
+/// already, or Vorbis at another rate, which needs converting) is decoded whole.
+std::unique_ptr<MusicStream> openTrack(const std::filesystem::path& file, std::string& error) {
+    if (isOggFile(file)) {
+        if (auto stream = VorbisStream::open(file, error)) return stream;
+    }
+    auto clip = decodeClip(file, error);
+    if (!clip) return nullptr;
+    return std::make_unique<ClipStream>(std::move(*clip));
+}
+
+} // namespace
+
 Music::Music(Engine& engine, Audio& audio) : engine_(&engine), audio_(&audio) {}
 
-Music::~Music() {
-    if (audio_->opening() || !audio_->hasDevice()) return;
-    Mix_HaltMusic();
-    for (auto& [track, music] : loaded_) Mix_FreeMusic(music);
-}
+Music::~Music() { release(); }
 
 bool Music::exists(const std::string& track) {
     if (failed_.contains(track)) return false;
@@ -27,25 +39,21 @@ bool Music::exists(const std::string& track) {
     return false;
 }
 
-Mix_Music* Music::load(const std::string& track) {
-    if (auto it = loaded_.find(track); it != loaded_.end()) return it->second;
+std::unique_ptr<MusicStream> Music::load(const std::string& track) {
     if (!exists(track) || !audio_->hasDevice()) return nullptr;
-    // Streamed: only the headers are read now, the rest as it plays.
-    Mix_Music* music = Mix_LoadMUS(engine_->assetPath(track).string().c_str());
-    if (!music) {
-        engine_->log().error("music track " + track + ": cannot decode: " + Mix_GetError());
+    std::string error;
+    auto stream = openTrack(engine_->assetPath(track), error);
+    if (!stream) {
+        engine_->log().error("music track " + track + ": cannot decode: " + error);
         failed_.insert(track);
-        return nullptr;
     }
-    loaded_[track] = music;
-    return music;
+    return stream;
 }
 
 void Music::play(const std::string& track) {
     track_ = track;
-    current_ = nullptr;
-    waiting_ = false;
     waiting_ = exists(track); // update starts it
+    if (!waiting_) release();
 }
 
 void Music::update() {
@@ -53,25 +61,33 @@ void Music::update() {
 }
 
 void Music::start() {
-    current_ = load(track_);
-    if (!current_) return;
-    // While paused the track starts silent and paused, to be heard once the pause is lifted.
-    const bool paused = audio_->paused();
-    if (paused) Mix_VolumeMusic(0);
-    if (Mix_PlayMusic(current_, -1) != 0) {
-        engine_->log().error("music track " + track_ + ": cannot play: " + Mix_GetError());
-        current_ = nullptr;
-    } else if (paused) {
-        Mix_PauseMusic();
+    // The same track again only goes back to its start.
+    if (!current_ || currentTrack_ != track_) {
+        auto stream = load(track_);
+        if (!stream) {
+            release();
+            return;
+        }
+        release();
+        current_ = std::move(stream);
+        currentTrack_ = track_;
     }
     refreshVolume();
+    // While paused the track starts paused, to be heard once the pause is lifted.
+    audio_->mixer()->playMusic(*current_, audio_->paused());
+}
+
+void Music::release() {
+    if (!current_) return; // there is a stream only once the device is open
+    audio_->mixer()->haltMusic();
+    current_.reset();
+    currentTrack_.clear();
 }
 
 void Music::stop() {
     track_.clear();
-    current_ = nullptr;
     waiting_ = false;
-    if (!audio_->opening() && audio_->hasDevice()) Mix_HaltMusic();
+    release();
 }
 
 void Music::setVolume(float volume) {
@@ -80,14 +96,15 @@ void Music::setVolume(float volume) {
 }
 
 bool Music::isPlaying() {
-    if (!audio_->hasDevice()) return false; // waits for the device's opening to end
+    Mixer* mixer = audio_->mixer(); // waits for the device's opening to end
+    if (!mixer) return false;
     update();
-    return current_ && Mix_PlayingMusic() != 0;
+    return current_ && currentTrack_ == track_ && mixer->musicPlaying();
 }
 
 void Music::refreshVolume() {
     if (audio_->opening() || !audio_->hasDevice()) return;
-    Mix_VolumeMusic(mixVolume(volume_ * static_cast<float>(audio_->musicVolume()) / 100.0f));
+    audio_->mixer()->setMusicVolume(mixVolume(volume_ * static_cast<float>(audio_->musicVolume()) / 100.0f));
 }
 
 } // namespace engine

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <set>
 #include <string>
-
-struct _Mix_Music;
 
 namespace engine {
 
 class Audio;
 class Engine;
+class MusicStream;
 
 /// The music track: one at a time, streamed from its file, looping until stopped. Follows the
 /// music volume setting and the global audio pause. Owned by Audio (Audio::music()).
@@ -42,15 +41,17 @@ public:
 
 private:
     bool exists(const std::string& track);
-    _Mix_Music* load(const std::string& track);
+    std::unique_ptr<MusicStream> load(const std::string& track);
     void start();
+    /// Stops what the mixer plays and lets its stream go.
+    void release();
 
     Engine* engine_;
     Audio* audio_;
-    std::map<std::string, _Mix_Music*> loaded_;
     std::set<std::string> failed_;
     std::string track_;
-    _Mix_Music* current_ = nullptr;
+    std::unique_ptr<MusicStream> current_; ///< what the mixer plays (or played until it failed)
+    std::string currentTrack_;
     bool waiting_ = false; ///< asked for, not started yet
     float volume_ = 1.0f;
 };

@@ -33,4 +33,7 @@ bool readNumber(const nlohmann::json& object, const char* key, double& out, bool
 bool readString(const nlohmann::json& object, const char* key, std::string& out, bool required, std::string& error);
 bool readBool(const nlohmann::json& object, const char* key, bool& out, std::string& error);
 
+/// A name as error messages quote it: 'name'.
+inline std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
 } // namespace engine

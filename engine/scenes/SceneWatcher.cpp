@@ -23,9 +23,9 @@ std::optional<nlohmann::json> readJson(const FileProvider& files, const std::str
     std::string error;
     const auto text = files.read(path, error);
     if (!text) return std::nullopt;
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) return std::nullopt;
-    return json;
+    auto document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_discarded()) return std::nullopt;
+    return document;
 }
 
 void addReference(const std::string& from, const nlohmann::json& reference, std::vector<std::string>& out) {

@@ -1,16 +1,15 @@
-// Every sound the game ships must decode through SDL_mixer and be audible; the music must
-// loop without a jump in loudness where its end meets its start.
+// Every sound the game ships must decode at the output rate and be audible; the music must
+// stream, and loop without a jump in loudness where its end meets its start.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "engine/audio/ClipDecoder.h"
+#include "engine/audio/VorbisStream.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace {
@@ -18,56 +17,56 @@ namespace {
 using assets_test::filesWithExtension;
 using assets_test::shortName;
 
-constexpr int kRate = 44100;
+/// The clip as stereo samples at the output rate (a mono one on both sides); empty (with the
+/// reason traced) if it does not decode.
+std::vector<std::int16_t> decode(const std::filesystem::path& file) {
+    std::string error;
+    auto clip = engine::decodeClip(file, error);
+    EXPECT_TRUE(clip) << error;
+    if (!clip) return {};
+    std::vector<std::int16_t> samples(clip->frames() * engine::kOutputChannels);
+    engine::ClipStream stereo(std::move(*clip));
+    EXPECT_EQ(stereo.read(samples), samples.size());
+    return samples;
+}
 
-class SoundAssets : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        Mix_Init(MIX_INIT_OGG);
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    }
-    void TearDown() override {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+/// Everything the stream gives until its end, read in the mixer's buffer size.
+std::vector<std::int16_t> stream(engine::MusicStream& s) {
+    std::vector<std::int16_t> all;
+    std::vector<std::int16_t> buffer(2048);
+    while (const std::size_t n = s.read(buffer)) all.insert(all.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+    return all;
+}
 
-    /// The clip as 16-bit stereo samples at the mixer's rate; empty if it does not decode.
-    static std::vector<int16_t> decode(const std::filesystem::path& file) {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-        if (chunk == nullptr) return {};
-        std::vector<int16_t> samples(chunk->alen / sizeof(int16_t));
-        std::memcpy(samples.data(), chunk->abuf, samples.size() * sizeof(int16_t));
-        Mix_FreeChunk(chunk);
-        return samples;
-    }
+double rms(const std::vector<std::int16_t>& s, size_t from, size_t count) {
+    double sum = 0.0;
+    for (size_t i = from; i < from + count; ++i) sum += static_cast<double>(s[i]) * s[i];
+    return std::sqrt(sum / static_cast<double>(count));
+}
 
-    static double rms(const std::vector<int16_t>& s, size_t from, size_t count) {
-        double sum = 0.0;
-        for (size_t i = from; i < from + count; ++i) sum += static_cast<double>(s[i]) * s[i];
-        return std::sqrt(sum / static_cast<double>(count));
-    }
-};
-
-TEST_F(SoundAssets, EveryClipDecodesAndIsAudible) {
+TEST(SoundAssets, EveryClipDecodesWholeAndStreamsTheSameAtTheOutputRate) {
     const auto files = filesWithExtension(".ogg");
     ASSERT_FALSE(files.empty()) << "no sound found under " << assets_test::assetDir();
     for (const auto& file : files) {
         SCOPED_TRACE(shortName(file));
         const auto samples = decode(file);
-        ASSERT_FALSE(samples.empty()) << Mix_GetError();
+        ASSERT_GT(samples.size(), static_cast<size_t>(engine::kOutputRate / 100 * 2)) << "under 10 ms long";
         int peak = 0;
         for (int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
         EXPECT_GT(peak, 32767 / 10) << "too quiet to hear";
+
+        // The stream refuses other rates, so this also says the file is at the output rate.
+        std::string error;
+        const auto streamed = engine::VorbisStream::open(file, error);
+        ASSERT_TRUE(streamed) << error;
+        EXPECT_EQ(stream(*streamed), samples) << "streamed and decoded whole differ";
     }
 }
 
-TEST_F(SoundAssets, MusicLoopJoinsWithoutAJump) {
+TEST(SoundAssets, MusicLoopsWithoutAGapOrAJump) {
     const auto file = assets_test::assetDir() / "sounds" / "music.ogg";
     const auto samples = decode(file);
-    ASSERT_FALSE(samples.empty()) << Mix_GetError();
-    const size_t window = kRate / 20 * 2;  // 50 ms of stereo samples
+    const size_t window = engine::kOutputRate / 20 * 2; // 50 ms of stereo samples
     ASSERT_GT(samples.size(), window * 4);
     const double head = rms(samples, 0, window);
     const double tail = rms(samples, samples.size() - window, window);
@@ -75,6 +74,15 @@ TEST_F(SoundAssets, MusicLoopJoinsWithoutAJump) {
     // A loop whose start does not carry on from its end is heard as a cut or a swell.
     EXPECT_GT(head / tail, 0.6);
     EXPECT_LT(head / tail, 1.0 / 0.6);
+
+    // Read on past its end as the mixer does: its start follows its last sample at once.
+    std::string error;
+    const auto track = engine::VorbisStream::open(file, error);
+    ASSERT_TRUE(track) << error;
+    std::vector<std::int16_t> looped(samples.size() + window);
+    ASSERT_EQ(engine::readLooping(*track, looped), looped.size());
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), looped.begin()));
+    EXPECT_TRUE(std::equal(looped.begin() + static_cast<std::ptrdiff_t>(samples.size()), looped.end(), samples.begin()));
 }
 
 } // namespace

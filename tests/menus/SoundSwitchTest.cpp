@@ -4,10 +4,10 @@
 #include <optional>
 #include <unistd.h>
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -141,7 +141,7 @@ TEST_F(SoundSwitchTest, AnAmbientGroupKeepsPlayingWhileSwitchedOnAndStopsWithIts
     EXPECT_EQ(audio().playingInGroup("wind"), 0) << "the scene's first frame is not held up by decoding";
     for (int i = 0; i < 4; ++i) engine_->frame();
     EXPECT_EQ(audio().playingInGroup("wind"), 1) << "once, not again while it plays";
-    Mix_HaltChannel(-1); // as if the clip had run out
+    engine_->audio().mixer()->halt(-1); // as if the clip had run out
     engine_->frame();
     EXPECT_EQ(audio().playingInGroup("wind"), 1) << "started again";
 

@@ -19,7 +19,6 @@ libraries=(
   "freetype freetype libfreetype-dev"
   "sdl2 libsdl2 libsdl2-dev"
   "sdl2_image libsdl2-image libsdl2-image-dev"
-  "sdl2_mixer libsdl2-mixer libsdl2-mixer-dev"
   "sdl2_ttf libsdl2-ttf libsdl2-ttf-dev"
   "box2d box2d libbox2d-dev"
   "imgui imgui libimgui-dev"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Music.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Engine.h"
@@ -64,6 +64,12 @@ protected:
 
     bool device() const { return GetParam().device; }
     Audio& audio() { return engine_->audio(); }
+    /// What reaches the device; only where there is one.
+    Mixer& mixer() {
+        Mixer* m = audio().mixer();
+        EXPECT_NE(m, nullptr);
+        return *m;
+    }
     long logCount(const std::string& needle) {
         const auto lines = engine_->log().lines();
         return std::count_if(lines.begin(), lines.end(),
@@ -120,16 +126,16 @@ TEST_P(AudioTest, MusicStartsAtTheNextFrameOnceTheDeviceIsOpen) {
     }
     ASSERT_FALSE(audio().opening());
     engine_->frame();
-    EXPECT_EQ(Mix_PlayingMusic() != 0, device());
+    EXPECT_EQ(audio().mixer() != nullptr && audio().mixer()->musicPlaying(), device());
 
     // Asked for again: it starts with the next frame, not in the call.
     audio().music().play("sounds/blip.wav");
     EXPECT_EQ(audio().music().track(), "sounds/blip.wav");
     if (device()) {
-        Mix_HaltMusic();
-        EXPECT_EQ(Mix_PlayingMusic(), 0);
+        mixer().haltMusic();
+        EXPECT_FALSE(mixer().musicPlaying());
         engine_->frame();
-        EXPECT_NE(Mix_PlayingMusic(), 0);
+        EXPECT_TRUE(mixer().musicPlaying());
     }
 }
 
@@ -190,15 +196,15 @@ TEST_P(MixerTest, ChannelVolumeIsTheSoundsTimesItsSetting) {
     const Audio::Voice effect = audio().play("sounds/tone.wav", 0.5f, false, Audio::Bus::Effects);
     const Audio::Voice music = audio().play("sounds/tone.wav", 1.0f, true, Audio::Bus::Music);
     ASSERT_TRUE(audio().isPlaying(effect));
-    EXPECT_EQ(Mix_Volume(effect.channel, -1), 32); // 0.5 x 50 % of 128
-    EXPECT_EQ(Mix_Volume(music.channel, -1), 32);  // 1.0 x 25 %
+    EXPECT_EQ(mixer().volume(effect.channel), 32); // 0.5 x 50 % of 128
+    EXPECT_EQ(mixer().volume(music.channel), 32);  // 1.0 x 25 %
     audio().setEffectsVolume(100); // applies to what is playing
-    EXPECT_EQ(Mix_Volume(effect.channel, -1), 64);
-    EXPECT_EQ(Mix_Volume(music.channel, -1), 32);
+    EXPECT_EQ(mixer().volume(effect.channel), 64);
+    EXPECT_EQ(mixer().volume(music.channel), 32);
 
     audio().music().setVolume(0.5f);
     audio().music().play("sounds/tone.wav");
-    EXPECT_EQ(Mix_VolumeMusic(-1), 16); // 0.5 x 25 %
+    EXPECT_EQ(mixer().musicVolume(), 16); // 0.5 x 25 %
 }
 
 TEST_P(MixerTest, PauseSilencesEverythingAndStartsNothingAudible) {
@@ -207,8 +213,10 @@ TEST_P(MixerTest, PauseSilencesEverythingAndStartsNothingAudible) {
     tone.play();
     audio().music().play("sounds/tone.wav");
     audio().setPaused(true);
-    EXPECT_TRUE(Mix_Paused(-1) >= 1);
-    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_GE(mixer().voicesPaused(), 1);
+    engine_->frame(); // the music asked for starts, paused
+    EXPECT_TRUE(mixer().musicPlaying());
+    EXPECT_TRUE(mixer().musicPaused());
 
     // A one-shot is dropped while paused; a loop waits, paused, for the pause to lift.
     SoundSource& click = source("sounds/blip.wav");
@@ -218,11 +226,11 @@ TEST_P(MixerTest, PauseSilencesEverythingAndStartsNothingAudible) {
     loop.loop = true;
     loop.play();
     ASSERT_TRUE(loop.isPlaying());
-    EXPECT_FALSE(Mix_Playing(-1) > Mix_Paused(-1)); // everything that plays is paused
+    EXPECT_EQ(mixer().voicesPlaying(), mixer().voicesPaused()); // everything that plays is paused
 
     audio().setPaused(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
-    EXPECT_FALSE(Mix_PausedMusic());
+    EXPECT_EQ(mixer().voicesPaused(), 0);
+    EXPECT_FALSE(mixer().musicPaused());
     EXPECT_TRUE(loop.isPlaying());
     EXPECT_TRUE(tone.isPlaying());
 }
@@ -244,11 +252,48 @@ TEST_P(MixerTest, SourceStopsWithItsObjectAndPlayOnAwakeStartsIt) {
     SoundSource& blip = source("sounds/blip.wav");
     blip.play();
     ASSERT_TRUE(blip.isPlaying());
-    Mix_HaltChannel(-1); // as if every clip had run out
+    mixer().halt(-1); // as if every clip had run out
     EXPECT_FALSE(blip.isPlaying());
     const Audio::Voice next = audio().play("sounds/tone.wav", 1.0f, false, Audio::Bus::Effects);
     ASSERT_TRUE(audio().isPlaying(next));
     EXPECT_FALSE(blip.isPlaying());
+}
+
+TEST_P(MixerTest, BrokenFilesAreLoggedOnceAndNothingOfThemPlays) {
+    ASSERT_TRUE(audio().hasDevice());
+    std::ofstream(dir_ / "sounds" / "broken.ogg") << "OggS and then nothing a decoder can read";
+    std::ofstream(dir_ / "sounds" / "broken.wav") << "RIFF....WAVEfmt cut short";
+    audio().music().play("sounds/tone.wav");
+    ASSERT_TRUE(audio().music().isPlaying());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(audio().isPlaying(audio().play("sounds/broken.ogg", 1.0f, true, Audio::Bus::Effects)));
+        EXPECT_FALSE(audio().isPlaying(audio().play("sounds/broken.wav", 1.0f, true, Audio::Bus::Effects)));
+        audio().music().play("sounds/broken.ogg");
+        EXPECT_FALSE(audio().music().isPlaying());
+        EXPECT_FALSE(mixer().musicPlaying()) << "the track before it stopped";
+    }
+    EXPECT_EQ(logCount("sound clip sounds/broken.ogg: cannot decode"), 1);
+    EXPECT_EQ(logCount("sound clip sounds/broken.wav: cannot decode"), 1);
+    EXPECT_EQ(logCount("music track sounds/broken.ogg: cannot decode"), 1);
+
+    // A missing track stops the one that played too.
+    audio().music().play("sounds/tone.wav");
+    ASSERT_TRUE(audio().music().isPlaying());
+    audio().music().play("sounds/none.ogg");
+    EXPECT_FALSE(mixer().musicPlaying());
+}
+
+TEST_P(MixerTest, AClipThatHasEndedLeavesItsVoiceStaleAndItsChannelFree) {
+    ASSERT_TRUE(audio().hasDevice());
+    const Audio::Voice blip = audio().play("sounds/blip.wav", 1.0f, false, Audio::Bus::Effects);
+    ASSERT_TRUE(audio().isPlaying(blip));
+    // 50 ms of sound, played by the device's own thread at its own pace.
+    for (int i = 0; i < 400 && audio().isPlaying(blip); ++i) SDL_Delay(5);
+    EXPECT_FALSE(audio().isPlaying(blip));
+    const Audio::Voice next = audio().play("sounds/tone.wav", 1.0f, false, Audio::Bus::Effects);
+    EXPECT_EQ(next.channel, blip.channel);
+    EXPECT_TRUE(audio().isPlaying(next));
+    EXPECT_FALSE(audio().isPlaying(blip));
 }
 
 TEST_P(MixerTest, ALoopingMusicSourceStreamsAsTheMusicTrack) {
@@ -261,8 +306,8 @@ TEST_P(MixerTest, ALoopingMusicSourceStreamsAsTheMusicTrack) {
     EXPECT_TRUE(theme.isPlaying());
     EXPECT_TRUE(audio().music().isPlaying());
     EXPECT_EQ(audio().music().track(), "sounds/tone.wav");
-    EXPECT_EQ(Mix_Playing(-1), 0) << "decoded whole onto a channel instead of streamed";
-    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    EXPECT_EQ(mixer().voicesPlaying(), 0) << "decoded whole onto a channel instead of streamed";
+    EXPECT_EQ(mixer().musicVolume(), 64);
     theme.stop();
     EXPECT_FALSE(audio().music().isPlaying());
 
