@@ -98,43 +98,60 @@ std::filesystem::path RasterCache::fileOf(const Key& key) const {
     return folder_ / name;
 }
 
-SDL_Surface* RasterCache::load(const Key& key, bool& opaque) {
-    if (!enabled()) return nullptr;
+bool RasterCache::load(const Key& key, bool& opaque, const PixelTarget& into) {
+    if (!enabled()) return false;
     const std::filesystem::path file = fileOf(key);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return false;
     const Descriptor hold{fd};
     struct stat about {};
     Header h{};
     if (::fstat(fd, &about) != 0 || !readWhole(fd, &h, sizeof h) || std::memcmp(h.magic, kMagic, 4) != 0 ||
         h.format != kFormat || h.recipe != static_cast<std::uint32_t>(key.recipe) || h.content != key.content ||
         h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide) {
-        return nullptr;
+        return false;
     }
     const int width = static_cast<int>(h.width);
     const int height = static_cast<int>(h.height);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-    const std::size_t pixelBytes = rowBytes * static_cast<std::size_t>(height);
     // Exactly as long as its header says: a longer or shorter file is not one we wrote.
-    if (static_cast<std::uintmax_t>(about.st_size) != sizeof h + pixelBytes) return nullptr;
-    // Every byte comes from the file, so the pixels skip the zero fill SDL gives a new surface;
-    // without SDL_PREALLOC, SDL_FreeSurface frees them.
-    void* pixels = SDL_malloc(pixelBytes);
-    SDL_Surface* s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, static_cast<int>(rowBytes),
-                                                                 SDL_PIXELFORMAT_ARGB8888)
-                            : nullptr;
-    if (!s) {
-        SDL_free(pixels);
-        return nullptr;
-    }
-    s->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
-    if (!readWhole(fd, pixels, pixelBytes)) {
-        SDL_FreeSurface(s);
-        return nullptr;
+    if (static_cast<std::uintmax_t>(about.st_size) != sizeof h + rowBytes * static_cast<std::size_t>(height)) return false;
+    const Pixels target = into(width, height);
+    if (!target.pixels || target.pitch < static_cast<int>(rowBytes)) return false;
+    auto* rows = static_cast<char*>(target.pixels);
+    if (target.pitch == static_cast<int>(rowBytes)) {
+        if (!readWhole(fd, rows, rowBytes * static_cast<std::size_t>(height))) return false;
+    } else {
+        for (int y = 0; y < height; ++y) {
+            if (!readWhole(fd, rows + static_cast<std::ptrdiff_t>(y) * target.pitch, rowBytes)) return false;
+        }
     }
     opaque = (h.flags & kOpaqueFlag) != 0;
     // Touched now and then, so the trim can tell what is still in use.
     if (std::time(nullptr) - about.st_mtime > 24 * 60 * 60) ::futimens(fd, nullptr);
+    return true;
+}
+
+SDL_Surface* RasterCache::load(const Key& key, bool& opaque) {
+    SDL_Surface* s = nullptr;
+    const bool read = load(key, opaque, [&](int width, int height) -> Pixels {
+        // Every byte comes from the file, so the pixels skip the zero fill SDL gives a new surface;
+        // without SDL_PREALLOC, SDL_FreeSurface frees them.
+        const int pitch = width * 4;
+        void* pixels = SDL_malloc(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(height));
+        s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888)
+                   : nullptr;
+        if (!s) {
+            SDL_free(pixels);
+            return {};
+        }
+        s->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
+        return {pixels, pitch};
+    });
+    if (!read && s) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
     return s;
 }
 

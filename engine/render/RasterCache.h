@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,20 @@ public:
     static std::uint64_t hashBytes(const std::vector<unsigned char>& bytes);
 
     bool enabled() const { return !folder_.empty(); }
-    /// The cached pixels (ARGB8888) and whether all are opaque; nullptr when there is no valid entry.
+
+    /// Where an entry's pixels go: rows of width * 4 bytes, `pitch` bytes apart.
+    struct Pixels {
+        void* pixels = nullptr;
+        int pitch = 0;
+    };
+    /// Memory for the pixels of an entry `width` x `height`; no pixels to refuse.
+    using PixelTarget = std::function<Pixels(int width, int height)>;
+
+    /// Reads a valid entry's pixels (ARGB8888) into what `into` gives (a texture's own memory, so
+    /// that nothing is copied twice) and tells whether all are opaque; false when there is no
+    /// valid entry or `into` gave no memory, and then what it gave holds no meaning.
+    bool load(const Key& key, bool& opaque, const PixelTarget& into);
+    /// The same into a new surface; nullptr when there is no valid entry.
     SDL_Surface* load(const Key& key, bool& opaque);
     /// Keeps `surface` (ARGB8888) under `key`.
     void store(const Key& key, const SDL_Surface& surface, bool opaque);

@@ -199,52 +199,100 @@ TextureCache::Entry TextureCache::placeholderEntry() {
 }
 
 TextureCache::Entry TextureCache::make(const std::string& key, int width, int height, bool exact, Rgba8 tint) {
-    std::string error;
     const auto& bytes = *sources_->bytes(key);
-    SDL_Surface* surface = nullptr;
-    bool opaque = false;
-    bool known = false; // opacity read from the disk cache
-    const bool svg = ImageSources::isSvg(bytes);
+    const bool cached = raster_ && raster_->enabled() && ImageSources::isSvg(bytes);
     RasterCache::Key diskKey;
-    if (svg && raster_ && raster_->enabled()) {
+    if (cached) {
         diskKey = {RasterCache::hashBytes(bytes), width, height, exact ? 'e' : 'b'};
-        surface = raster_->load(diskKey, opaque);
-        known = surface != nullptr;
+        if (exact_) {
+            // A software texture is plain memory: the cached pixels are read straight into it.
+            if (std::optional<Entry> made = fromCache(key, diskKey, tint)) return std::move(*made);
+        } else {
+            bool opaque = false;
+            if (SDL_Surface* surface = raster_->load(diskKey, opaque)) return fromSurface(key, surface, opaque, true, tint, nullptr);
+        }
     }
-    if (!surface) surface = decodeAt(bytes, key, width, height, exact, error);
+    std::string error;
+    SDL_Surface* surface = decodeAt(bytes, key, width, height, exact, error);
     if (!surface) {
         if (!error.empty()) log_->error("image '" + key + "' cannot be read: " + error);
         sources_->markBroken(key);
         return placeholderEntry();
     }
+    return fromSurface(key, surface, false, false, tint, cached ? &diskKey : nullptr);
+}
+
+std::optional<TextureCache::Entry> TextureCache::fromCache(const std::string& key, const RasterCache::Key& diskKey,
+                                                           Rgba8 tint) {
+    SDL_Texture* texture = nullptr;
+    RasterCache::Pixels locked;
+    glm::ivec2 size{0};
+    bool opaque = false;
+    const bool read = raster_->load(diskKey, opaque, [&](int width, int height) -> RasterCache::Pixels {
+        size = {width, height};
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!texture || SDL_LockTexture(texture, nullptr, &locked.pixels, &locked.pitch) != 0) return {};
+        return locked;
+    });
+    SDL_Surface* pixels = read ? SDL_CreateRGBSurfaceWithFormatFrom(locked.pixels, size.x, size.y, 32, locked.pitch,
+                                                                     SDL_PIXELFORMAT_ARGB8888)
+                               : nullptr;
+    std::shared_ptr<OpacityMap> map;
+    if (pixels) {
+        map = preparePixels(*pixels, opaque, true, tint, nullptr);
+        SDL_FreeSurface(pixels);
+    }
+    if (locked.pixels) SDL_UnlockTexture(texture);
+    if (!pixels) {
+        if (texture) SDL_DestroyTexture(texture);
+        return std::nullopt; // made afresh instead
+    }
+    return entryOf(key, texture, size, opaque, std::move(map), tint);
+}
+
+TextureCache::Entry TextureCache::fromSurface(const std::string& key, SDL_Surface* surface, bool opaque, bool known,
+                                              Rgba8 tint, const RasterCache::Key* store) {
+    std::shared_ptr<OpacityMap> map = preparePixels(*surface, opaque, known, tint, store);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const glm::ivec2 size{surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    return entryOf(key, texture, size, opaque, std::move(map), tint);
+}
+
+std::shared_ptr<OpacityMap> TextureCache::preparePixels(SDL_Surface& pixels, bool& opaque, bool known, Rgba8 tint,
+                                                        const RasterCache::Key* store) {
     // Which parts are opaque, of the image as drawn untinted (a fully opaque one needs no map).
     std::shared_ptr<OpacityMap> map;
-    if (!(known && opaque)) map = std::make_shared<OpacityMap>(*surface);
+    if (!(known && opaque)) map = std::make_shared<OpacityMap>(pixels);
     if (!known) {
         opaque = map->all();
-        if (svg && raster_ && raster_->enabled()) raster_->store(diskKey, *surface, opaque);
+        if (store) raster_->store(*store, pixels, opaque);
     }
     if (map && map->all()) map.reset();
-    tintPixels(*surface, tint);
+    tintPixels(pixels, tint);
     if (tint.a != 255) {
         opaque = false;
         map.reset();
     }
+    return map;
+}
+
+TextureCache::Entry TextureCache::entryOf(const std::string& key, SDL_Texture* texture, glm::ivec2 size, bool opaque,
+                                          std::shared_ptr<OpacityMap> map, Rgba8 tint) {
+    if (!texture) {
+        log_->error("texture for '" + key + "' cannot be made: " + SDL_GetError());
+        return placeholderEntry();
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     Entry made;
     TextureView& view = made.view;
-    view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    view.size = {surface->w, surface->h};
+    view.texture = texture;
+    view.size = size;
     view.opaque = opaque;
     view.opacity = map.get();
     view.tint = tint;
     view.id = newTextureId();
     made.opacity = std::move(map);
-    SDL_FreeSurface(surface);
-    if (!view.texture) {
-        log_->error("texture for '" + key + "' cannot be made: " + SDL_GetError());
-        return placeholderEntry();
-    }
-    SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_BLEND);
     return made;
 }
 

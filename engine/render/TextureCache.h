@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/RasterCache.h"
 #include "engine/render/Tint.h"
 #include "engine/render/VariantSettling.h"
 
@@ -22,7 +24,6 @@ namespace engine {
 class ImageSources;
 class Log;
 class OpacityMap;
-class RasterCache;
 
 /// A texture and its size in texels; empty when there is nothing to draw.
 struct TextureView {
@@ -89,6 +90,18 @@ private:
     TextureView use(Entry& entry);
     Entry placeholderEntry();
     Entry make(const std::string& key, int width, int height, bool exact, Rgba8 tint);
+    /// From the disk cache straight into a streaming texture; nothing when the entry is not there.
+    std::optional<Entry> fromCache(const std::string& key, const RasterCache::Key& diskKey, Rgba8 tint);
+    /// From pixels in a surface, which it frees; `known`: `opaque` says whether all are opaque;
+    /// with `store` the untinted pixels go into the disk cache under it.
+    Entry fromSurface(const std::string& key, SDL_Surface* surface, bool opaque, bool known, Rgba8 tint,
+                      const RasterCache::Key* store);
+    /// Fresh pixels readied for drawing (the opacity found, unless `known`, and the tint baked
+    /// in); the opacity map where the image is partly opaque.
+    std::shared_ptr<OpacityMap> preparePixels(SDL_Surface& pixels, bool& opaque, bool known, Rgba8 tint,
+                                              const RasterCache::Key* store);
+    Entry entryOf(const std::string& key, SDL_Texture* texture, glm::ivec2 size, bool opaque,
+                  std::shared_ptr<OpacityMap> map, Rgba8 tint);
     void drop(Entry& entry);
 
     /// The image at `width` x `height` (exact) or as the bucket asks; nullptr with `error` set

@@ -33,12 +33,32 @@ glm::dvec2 tileTopLeft(int col, int row, glm::dvec2 size, const Tileset& set, co
            glm::dvec2(static_cast<double>(col) * frame.tileWidth, static_cast<double>(row + 1) * frame.tileHeight - size.y);
 }
 
+/// Whether `shape` is exactly the axis-aligned rectangle `low`..`high`, corner by corner.
+bool isBox(const Outline& shape, glm::dvec2 low, glm::dvec2 high) {
+    if (shape.size() != 4) return false;
+    bool seen[2][2] = {};
+    for (const glm::dvec2& p : shape) {
+        const bool right = p.x == high.x;
+        const bool top = p.y == high.y;
+        if ((!right && p.x != low.x) || (!top && p.y != low.y)) return false;
+        seen[right][top] = true;
+    }
+    return seen[0][0] && seen[0][1] && seen[1][0] && seen[1][1];
+}
+
 } // namespace
 
 std::vector<Outline> layerShapes(const std::vector<std::uint32_t>& cells, int width,
                                  const std::vector<PlacedTileset>& tilesets, const GridFrame& frame) {
     std::vector<Outline> out;
     if (width <= 0) return out;
+    // A row of cells that each fill their cell becomes one box: the outline is the same, and a
+    // level's thousands of tile edges shrink to a few per run before they are traced.
+    struct Box {
+        bool open = false;
+        std::size_t index = 0; // in `out`
+        glm::dvec2 low{0.0}, high{0.0};
+    } box;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (TileGid::decode(cells[i]).id == 0) continue;
         const auto tile = findTile(tilesets, cells[i]);
@@ -49,6 +69,7 @@ std::vector<Outline> layerShapes(const std::vector<std::uint32_t>& cells, int wi
         const int row = static_cast<int>(i / static_cast<std::size_t>(width));
         const glm::dvec2 size = tilePixelSize(*tile);
         const glm::dvec2 topLeft = tileTopLeft(col, row, size, *tile->set, frame);
+        const std::size_t before = out.size();
         for (const Outline& shape : info->shapes) {
             Outline placed;
             placed.reserve(shape.size());
@@ -57,6 +78,21 @@ std::vector<Outline> layerShapes(const std::vector<std::uint32_t>& cells, int wi
                 placed.emplace_back(q.x, frame.mapHeightPixels - q.y);
             }
             out.push_back(std::move(placed));
+        }
+        const glm::dvec2 low{topLeft.x, frame.mapHeightPixels - topLeft.y - size.y};
+        const glm::dvec2 high = low + size;
+        if (out.size() != before + 1 || size != glm::dvec2(frame.tileWidth, frame.tileHeight) ||
+            !isBox(out.back(), low, high)) {
+            continue; // the next box cannot touch the open one: this cell lies between
+        }
+        if (box.open && box.high.x == low.x && box.low.y == low.y && box.high.y == high.y) {
+            for (glm::dvec2& p : out[box.index]) {
+                if (p.x == box.high.x) p.x = high.x;
+            }
+            box.high.x = high.x;
+            out.pop_back();
+        } else {
+            box = Box{true, before, low, high};
         }
     }
     return out;

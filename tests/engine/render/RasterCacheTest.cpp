@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -71,6 +72,37 @@ TEST_F(RasterCacheTest, KeepsPixelsUnderTheirKey) {
         EXPECT_EQ(cache.load(miss, opaque), nullptr);
     }
     EXPECT_NE(RasterCache::hashBytes({'a', 'b'}), RasterCache::hashBytes({'b', 'a'}));
+}
+
+TEST_F(RasterCacheTest, ReadsPixelsIntoTheMemoryItIsGiven) {
+    // A texture's memory may have rows farther apart than the pixels need; never closer.
+    RasterCache cache(dir, log);
+    const RasterCache::Key key{0x77, 30, 20, 'e'};
+    const Surface art = pattern(30, 20);
+    cache.store(key, *art, true);
+    struct Case {
+        const char* what;
+        int pitchSlack; // bytes past a row's pixels
+        bool read;
+    };
+    for (const Case& c : {Case{"rows packed", 0, true}, Case{"rows apart", 12, true}, Case{"rows too close", -4, false}}) {
+        const int pitch = 30 * 4 + c.pitchSlack;
+        std::vector<Uint8> memory(static_cast<std::size_t>(pitch) * 20 + 64, 0xAB);
+        bool opaque = false;
+        const bool read = cache.load(key, opaque, [&](int w, int h) -> RasterCache::Pixels {
+            EXPECT_EQ(w, 30);
+            EXPECT_EQ(h, 20);
+            return {memory.data(), pitch};
+        });
+        ASSERT_EQ(read, c.read) << c.what;
+        if (!read) continue;
+        EXPECT_TRUE(opaque);
+        const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(memory.data(), 30, 20, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+        EXPECT_TRUE(samePixels(*art, *view)) << c.what;
+        EXPECT_EQ(memory[static_cast<std::size_t>(pitch) * 20], 0xAB) << c.what << ": written past the last row";
+    }
+    bool opaque = false;
+    EXPECT_FALSE(cache.load(key, opaque, [](int, int) { return RasterCache::Pixels{}; })) << "no memory, no pixels";
 }
 
 TEST_F(RasterCacheTest, DamagedEntriesAreIgnoredAndWrittenAgain) {
@@ -156,12 +188,16 @@ TEST_F(RasterCacheTest, TexturesComeFromTheDiskOnceRasterised) {
     auto e = testing_support::makeEngine();
     ImageSources sources{e->log(), [](const std::string& key) { return fs::path(key); }};
     sources.add("red", testing_support::solidSvg("#ff0000", 16, 16));
+    const std::string glass = "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+                              "<rect width='16' height='16' fill='#00ff00' fill-opacity='0.5'/></svg>";
+    sources.add("glass", {glass.begin(), glass.end()});
     SDL_Renderer* renderer = e->graphics().sdlRenderer();
     fs::path file;
     {
         RasterCache disk(dir, e->log());
         TextureCache textures(renderer, sources, e->log(), true, &disk);
         ASSERT_TRUE(textures.get("red", {16, 16}));
+        ASSERT_TRUE(textures.get("glass", {16, 16}));
         file = disk.fileOf({RasterCache::hashBytes(*sources.bytes("red")), 16, 16, 'e'});
     }
     ASSERT_TRUE(fs::exists(file));
@@ -181,6 +217,15 @@ TEST_F(RasterCacheTest, TexturesComeFromTheDiskOnceRasterised) {
     const testing_support::Rgba p = testing_support::pixelAt(*e, {8, 8});
     EXPECT_EQ(p.r, 0);
     EXPECT_EQ(p.b, 255);
+    EXPECT_FALSE(textures.get("glass", {16, 16}).opaque) << "kept art stays as transparent as it was";
+
+    // A tint asked for first is baked into the kept pixels as they are read.
+    TextureCache tinted(renderer, sources, e->log(), true, &disk);
+    const TextureView half = tinted.get("red", {16, 16}, Rgba8{255, 255, 128, 255});
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half.tint, (Rgba8{255, 255, 128, 255}));
+    SDL_RenderCopy(renderer, half.texture, nullptr, &where);
+    EXPECT_NEAR(testing_support::pixelAt(*e, {8, 8}).b, 128, 1);
 }
 
 } // namespace
