@@ -10,6 +10,9 @@ namespace engine {
 
 class FileProvider;
 
+/// A name as the error messages of data files quote it.
+inline std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
 /// Parses JSON text without letting an exception out, in time linear in its length; nothing, with
 /// a reason, for broken text (naming the line and column), text nested deeper than `maxDepth`
 /// arrays and objects, or an object that holds one key twice.

@@ -58,8 +58,6 @@ struct Template {
     std::optional<PlacedTileset> tileset;
 };
 
-std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
-
 class MapBuilder {
 public:
     MapBuilder(Scene& scene, const FileProvider& files, std::string path)

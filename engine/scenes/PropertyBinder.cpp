@@ -8,8 +8,6 @@ namespace engine {
 
 namespace {
 
-std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
-
 /// The component and field a property name addresses: "field" on the root's one component
 /// that declares it (failing that, the one component of the root's parts that does), or
 /// "Class.field" on the root or its children.

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include "engine/render/TextCache.h"
+#include "engine/render/TrueTypeFont.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
-
-const std::filesystem::path kFont = std::filesystem::path(EMBERFROST_ASSET_DIR) / "fonts/Comfortaa-Bold.ttf";
 
 /// Pixels the white text lights up when copied 1:1 onto the engine's black frame.
 int inkedPixels(engine::Engine& e, const engine::TextureView& view) {
@@ -26,7 +25,7 @@ int inkedPixels(engine::Engine& e, const engine::TextureView& view) {
 class TextCacheTest : public ::testing::Test {
 protected:
     std::unique_ptr<engine::Engine> e = testing_support::makeEngine();
-    engine::TextCache texts{e->graphics().sdlRenderer(), kFont, e->log(), 3};
+    engine::TextCache texts{e->graphics().sdlRenderer(), testing_support::bundledFont(), e->log(), 3};
 };
 
 TEST_F(TextCacheTest, VietnameseAndTurkishLabelsRenderWithEveryGlyphInTheFont) {
@@ -36,13 +35,11 @@ TEST_F(TextCacheTest, VietnameseAndTurkishLabelsRenderWithEveryGlyphInTheFont) {
         EXPECT_GT(view.size.x, view.size.y * 4) << text; // one line
         EXPECT_GT(inkedPixels(*e, view), 200) << text;
     }
-    TTF_Font* font = TTF_OpenFont(kFont.string().c_str(), 16);
-    ASSERT_NE(font, nullptr);
-    for (Uint32 cp : {0x00F6u /* ö */, 0x0131u /* dotless i */, 0x015Fu /* ş */, 0x1EA3u /* ả */, 0x01B0u /* ư */,
-                      0x1EE3u /* ợ */}) {
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << std::hex << cp;
+    const engine::TrueTypeFont& font = engine::trueTypeFont(testing_support::bundledFont());
+    for (int cp : {0x00F6 /* ö */, 0x0131 /* dotless i */, 0x015F /* ş */, 0x1EA3 /* ả */, 0x01B0 /* ư */,
+                   0x1EE3 /* ợ */}) {
+        EXPECT_NE(stbtt_FindGlyphIndex(&font.info, cp), 0) << std::hex << cp;
     }
-    TTF_CloseFont(font);
 }
 
 TEST_F(TextCacheTest, WrappingBreaksLinesToTheWidth) {
