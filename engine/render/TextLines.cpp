@@ -68,7 +68,7 @@ std::vector<TextLine> breakLines(std::u32string_view text, const GlyphAdvance& a
 int textBoxWidth(const std::vector<TextLine>& lines, int wrapWidth, TextAlign align) {
     float widest = 0.0f;
     for (const TextLine& line : lines) widest = std::max(widest, line.width);
-    int width = static_cast<int>(std::ceil(widest));
+    int width = static_cast<int>(std::lround(widest));
     if (wrapWidth > 0 && (lines.size() > 1 || align != TextAlign::Left)) width = std::max(width, wrapWidth);
     return std::max(width, 1);
 }

@@ -32,8 +32,9 @@ using GlyphAdvance = std::function<float(char32_t previous, char32_t glyph)>;
 std::vector<TextLine> breakLines(std::u32string_view text, const GlyphAdvance& advance, float wrapWidth);
 
 /// Width of the box the lines are aligned in, in whole pixels: the wrap width when the text is
-/// wrapped to one (more than one line, or an alignment other than left), else the widest line;
-/// never narrower than the widest line, never 0.
+/// wrapped to one (more than one line, or an alignment other than left), else the widest line
+/// rounded to the nearest pixel (a glyph's ink ends inside its advance); at least the wrap width
+/// and the widest line where it is the wrap width; never 0.
 int textBoxWidth(const std::vector<TextLine>& lines, int wrapWidth, TextAlign align);
 
 /// Where a line of `lineWidth` starts in a box of `boxWidth`, from the box's left edge.

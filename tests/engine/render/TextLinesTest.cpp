@@ -55,8 +55,8 @@ TEST(TextLines, AlignsLinesInABoxAsWideAsTheWrapWhenWrapped) {
         int expected;
     };
     const Case cases[] = {
-        {"unwrapped: the widest line, rounded up", two, 0, TextAlign::Center, 46},
-        {"one left-aligned line", one, 100, TextAlign::Left, 31},
+        {"unwrapped: the widest line, rounded", two, 0, TextAlign::Center, 46},
+        {"one left-aligned line", one, 100, TextAlign::Left, 30},
         {"one centred line", one, 100, TextAlign::Center, 100},
         {"one right-aligned line", one, 100, TextAlign::Right, 100},
         {"two lines", two, 100, TextAlign::Left, 100},

@@ -111,7 +111,7 @@ TEST_F(TextRasterTest, KernedPairsMoveCloserAsTheLayoutSays) {
     const float kern = advance(U'A', U'V') - advance(0, U'V');
     ASSERT_LT(kern, -1.0f) << "Comfortaa kerns A and V";
     const Surface pair = render("AV", 26);
-    EXPECT_EQ(pair.s->w, static_cast<int>(std::ceil(advance(0, U'A') + advance(U'A', U'V'))));
+    EXPECT_EQ(pair.s->w, static_cast<int>(std::lround(advance(0, U'A') + advance(U'A', U'V'))));
     const Ink v = inkOf(render("V", 26));
     EXPECT_NEAR(inkOf(pair).right, v.right + advance(0, U'A') + kern, 1.0);
 }
@@ -123,7 +123,7 @@ TEST_F(TextRasterTest, GlyphsAreDrawnAtEachSizeAndMissingOnesAsTheMissingGlyph) 
     // U+2713 and U+FFFD are not in the font: drawn as its missing glyph, as wide as it.
     const Surface missing = render("\xe2\x9c\x93\xff", 26);
     EXPECT_GT(inkOf(missing).right, inkOf(missing).left);
-    EXPECT_EQ(missing.s->w, static_cast<int>(std::ceil(2 * raster.advance(26)(0, 0x2713))));
+    EXPECT_EQ(missing.s->w, static_cast<int>(std::lround(2 * raster.advance(26)(0, 0x2713))));
 }
 
 } // namespace
