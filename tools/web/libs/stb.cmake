@@ -1,5 +1,6 @@
-# stb: the TrueType reader and rectangle packer behind the immediate-mode GUI's font atlas, as the
-# desktop build takes them from Debian's libstb. Its headers are found both bare and under stb/.
+# stb: the TrueType reader behind the text textures and, with the rectangle packer, the immediate-mode
+# GUI's font atlas, as the desktop build takes them from Debian's libstb. Its headers are found both
+# bare and under stb/.
 set(stb_headers ${src}/stb_truetype.h ${src}/stb_rect_pack.h)
 file(COPY ${stb_headers} DESTINATION ${CMAKE_CURRENT_BINARY_DIR}/stb-include/stb)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/stb_impl.c
