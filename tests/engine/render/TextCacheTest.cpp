@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include <SDL.h>
 
 #include "engine/render/TextCache.h"
 #include "engine/render/TrueTypeFont.h"
+#include "tests/engine/core/TempFolder.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
@@ -65,14 +69,33 @@ TEST_F(TextCacheTest, KeepsRecentEntriesAndDropsTheLeastRecentlyUsed) {
     EXPECT_FALSE(texts.get("", 20, 0, engine::TextAlign::Left));
 }
 
-TEST(TextCacheFont, AMissingFontIsLoggedAndDrawsNothing) {
-    auto e = testing_support::makeEngine();
-    engine::TextCache texts{e->graphics().sdlRenderer(), "no/such/font.ttf", e->log()};
-    EXPECT_FALSE(texts.get("hello", 20, 0, engine::TextAlign::Left));
-    EXPECT_FALSE(texts.get("again", 20, 0, engine::TextAlign::Left));
-    int errors = 0;
-    for (const std::string& line : e->log().lines()) errors += line.find("font") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(errors, 1);
+TEST(TextCacheFont, AFontThatCannotBeOpenedIsLoggedOnceAndDrawsNothing) {
+    testing_support::TempFolder folder;
+    std::ifstream in(testing_support::bundledFont(), std::ios::binary);
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(font.size(), 4096u);
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.ttf", ""},
+        {"not-a-font.ttf", "this is not a font, only a line of text that is long enough to have a header"},
+        {"cut-off.ttf", font.substr(0, 4096)}, // its table directory points past the end
+    };
+    std::vector<std::filesystem::path> paths{"no/such/font.ttf"};
+    for (const auto& [name, bytes] : files) {
+        paths.push_back(folder.path() / name);
+        std::ofstream(paths.back(), std::ios::binary) << bytes;
+    }
+    for (const std::filesystem::path& path : paths) {
+        auto e = testing_support::makeEngine();
+        engine::TextCache texts{e->graphics().sdlRenderer(), path, e->log()};
+        EXPECT_FALSE(texts.get("hello", 20, 0, engine::TextAlign::Left)) << path;
+        EXPECT_FALSE(texts.get("again", 20, 0, engine::TextAlign::Left)) << path;
+        const auto& lines = e->log().lines();
+        const std::string opening = "font " + path.string() + " cannot be opened: ";
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(opening) != std::string::npos; }),
+                  1)
+            << path;
+    }
 }
 
 } // namespace

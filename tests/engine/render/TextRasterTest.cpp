@@ -14,9 +14,10 @@ using engine::TextAlign;
 struct Surface {
     SDL_Surface* s;
     ~Surface() { SDL_FreeSurface(s); }
-    int alpha(int x, int y) const {
-        return static_cast<int>(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24);
+    Uint32 pixel(int x, int y) const {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
     }
+    int alpha(int x, int y) const { return static_cast<int>(pixel(x, y) >> 24); }
 };
 
 /// The box of the pixels more than half covered; left > right when there are none.
@@ -82,6 +83,11 @@ TEST_F(TextRasterTest, TheSurfaceIsAsLargeAsItsLayout) {
         EXPECT_EQ(s.s->h, raster.metrics(c.pixels).lineHeight * static_cast<int>(lines.size())) << c.text;
         const Ink ink = inkOf(s);
         EXPECT_GT(ink.bottom, s.s->h - raster.metrics(c.pixels).lineHeight) << c.text << ": the last line is drawn";
+        // White everywhere, so that a scaled copy fades its edges to white; only alpha is ink.
+        int notWhite = 0;
+        for (int y = 0; y < s.s->h; ++y)
+            for (int x = 0; x < s.s->w; ++x) notWhite += (s.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        EXPECT_EQ(notWhite, 0) << c.text;
     }
     EXPECT_EQ(render("two\nlines", 26).s->h, 2 * 29);
 }
