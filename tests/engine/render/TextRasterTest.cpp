@@ -116,10 +116,11 @@ TEST_F(TextRasterTest, KernedPairsMoveCloserAsTheLayoutSays) {
     const auto advance = raster.advance(26);
     const float kern = advance(U'A', U'V') - advance(0, U'V');
     ASSERT_LT(kern, -1.0f) << "Comfortaa kerns A and V";
-    const Surface pair = render("AV", 26);
-    EXPECT_EQ(pair.s->w, static_cast<int>(std::lround(advance(0, U'A') + advance(U'A', U'V'))));
-    const Ink v = inkOf(render("V", 26));
-    EXPECT_NEAR(inkOf(pair).right, v.right + advance(0, U'A') + kern, 1.0);
+    const Surface pair = render("AVH", 26);
+    const float hAt = advance(0, U'A') + advance(U'A', U'V') + advance(U'V', U'H') - advance(0, U'H');
+    EXPECT_EQ(pair.s->w, static_cast<int>(std::lround(hAt + advance(0, U'H'))));
+    // The glyph after the pair is drawn where the kerned layout puts it.
+    EXPECT_NEAR(inkOf(pair).right, inkOf(render("H", 26)).right + hAt, 1.0);
 }
 
 TEST_F(TextRasterTest, GlyphsAreDrawnAtEachSizeAndMissingOnesAsTheMissingGlyph) {
