@@ -121,11 +121,13 @@ TEST_F(TextRasterTest, KernedPairsMoveCloserAsTheLayoutSays) {
     EXPECT_EQ(pair.s->w, static_cast<int>(std::lround(hAt + advance(0, U'H'))));
     // The glyph after the pair is drawn where the kerned layout puts it.
     EXPECT_NEAR(inkOf(pair).right, inkOf(render("H", 26)).right + hAt, 1.0);
-    // Where the kerned V reaches over the A, the two cover what either covers alone, or more.
-    const Surface a = render("A", 26);
+    // Where one glyph reaches over the one before it (the hook of a j under a q), the two cover
+    // what either covers alone, or more.
+    const Surface q = render("q", 26);
+    const Surface qj = render("qj", 26);
     int lost = 0;
-    for (int y = 0; y < a.s->h; ++y)
-        for (int x = 0; x < a.s->w; ++x) lost += pair.alpha(x, y) < a.alpha(x, y) ? 1 : 0;
+    for (int y = 0; y < q.s->h; ++y)
+        for (int x = 0; x < q.s->w; ++x) lost += qj.alpha(x, y) < q.alpha(x, y) ? 1 : 0;
     EXPECT_EQ(lost, 0);
 }
 
