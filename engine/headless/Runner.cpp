@@ -27,13 +27,8 @@ std::string validUtf8(std::string_view text) {
     out.reserve(text.size());
     while (!text.empty()) {
         const std::size_t n = utf8SequenceLength(text);
-        if (n == 0) {
-            out += "\xef\xbf\xbd";
-            text.remove_prefix(1);
-        } else {
-            out.append(text.substr(0, n));
-            text.remove_prefix(n);
-        }
+        out.append(n == 0 ? std::string_view("\xef\xbf\xbd") : text.substr(0, n));
+        text.remove_prefix(std::max<std::size_t>(n, 1));
     }
     return out;
 }
