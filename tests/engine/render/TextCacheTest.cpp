@@ -79,7 +79,7 @@ TEST(TextCacheFont, AFontThatCannotBeOpenedIsLoggedOnceAndDrawsNothing) {
         {"not-a-font.ttf", "this is not a font, only a line of text that is long enough to have a header"},
         {"cut-off.ttf", font.substr(0, 4096)}, // its table directory points past the end
         {"last-table-cut-short.ttf", font.substr(0, font.size() - 64)},
-        {"directory-cut-short.ttf", font.substr(0, 40)},
+        {"directory-cut-short.ttf", font.substr(0, 20)}, // inside its first table record
     };
     std::vector<std::filesystem::path> paths{"no/such/font.ttf"};
     for (const auto& [name, bytes] : files) {
