@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/Levels.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/TextCache.h"
@@ -34,11 +35,7 @@ constexpr Label kLabels[] = {
 };
 
 void BM_TextFirstLabels(benchmark::State& state) {
-    engine::EngineConfig config;
-    config.headless = true;
-    config.display.software = true;
-    config.assetDir = EMBERFROST_ASSET_DIR;
-    engine::Engine e(config);
+    engine::Engine e(bench::softwareConfig(true));
     e.log().setEchoToStderr(false);
     const auto font = e.assetPath("fonts/Comfortaa-Bold.ttf");
     for (auto _ : state) {
