@@ -2,7 +2,7 @@
 # and CMake packages. tools/web/libs.sh builds them from Debian's source packages into the user's
 # cache folder and passes each one's folder as WEBLIB_<name>_PREFIX. GLM and nlohmann-json are
 # headers only and come from their installed Debian packages.
-foreach(name zlib stb freetype sdl2 sdl2_image sdl2_ttf box2d imgui)
+foreach(name zlib stb sdl2 sdl2_image box2d imgui)
   if(NOT EXISTS "${WEBLIB_${name}_PREFIX}/lib")
     message(FATAL_ERROR "WEBLIB_${name}_PREFIX does not name a built library: use tools/web/build.sh")
   endif()
@@ -34,9 +34,7 @@ endforeach()
 
 set(sdl ${WEBLIB_sdl2_PREFIX})
 web_library(PkgConfig::SDL2 INCLUDES ${sdl}/include/SDL2 ${WEBLIB_sdl2_image_PREFIX}/include/SDL2
-    ${WEBLIB_sdl2_ttf_PREFIX}/include/SDL2
-  LIBS ${WEBLIB_sdl2_ttf_PREFIX}/lib/libSDL2_ttf.a ${WEBLIB_freetype_PREFIX}/lib/libfreetype.a
-       ${WEBLIB_sdl2_image_PREFIX}/lib/libSDL2_image.a ${sdl}/lib/libSDL2.a)
+  LIBS ${WEBLIB_sdl2_image_PREFIX}/lib/libSDL2_image.a ${sdl}/lib/libSDL2.a)
 web_library(PkgConfig::IMGUI INCLUDES ${WEBLIB_imgui_PREFIX}/include/imgui ${WEBLIB_stb_PREFIX}/include
   LIBS ${WEBLIB_imgui_PREFIX}/lib/libimgui.a)
 web_library(stb INCLUDES ${WEBLIB_stb_PREFIX}/include LIBS ${WEBLIB_stb_PREFIX}/lib/libstb.a)

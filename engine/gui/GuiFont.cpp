@@ -1,34 +1,20 @@
 #include "engine/gui/GuiFont.h"
 
-#include <algorithm>
 #include <map>
 #include <memory>
-#include <vector>
 
 #include <imgui.h>
-#include <stb_truetype.h>
 
-#include "engine/scenes/FileProvider.h"
+#include "engine/render/TrueTypeFont.h"
 
 namespace engine {
 
 namespace {
 
-constexpr std::size_t kMaxFontBytes = 32u << 20;
-
 struct Holder {
     GuiFont font;
     std::unique_ptr<ImFontAtlas> atlas;
-    std::vector<unsigned char> ttf; ///< the atlas reads the glyphs from here
 };
-
-/// ImGui asserts on font data it cannot read; check it here first.
-bool usableTrueType(const std::vector<unsigned char>& ttf) {
-    if (ttf.empty()) return false;
-    const int offset = stbtt_GetFontOffsetForIndex(ttf.data(), 0);
-    stbtt_fontinfo info;
-    return offset >= 0 && stbtt_InitFont(&info, ttf.data(), offset) != 0;
-}
 
 ImFont* addBuiltIn(ImFontAtlas& atlas) {
     ImFontConfig config;
@@ -46,20 +32,18 @@ const GuiFont& guiFont(const std::filesystem::path& file) {
     Holder& h = *slot;
     h.atlas = std::make_unique<ImFontAtlas>();
 
-    std::string readError;
-    const auto bytes = readRegularFile(file, kMaxFontBytes, file.string(), readError);
-    if (bytes) h.ttf.assign(bytes->begin(), bytes->end());
+    // ImGui asserts on font data it cannot read: trueTypeFont has checked it.
+    const TrueTypeFont& ttf = trueTypeFont(file);
     ImFont* font = nullptr;
-    if (!bytes) {
-        h.font.error = readError;
-    } else if (!usableTrueType(h.ttf)) {
-        h.font.error = file.string() + " is not a usable TrueType font";
+    if (!ttf) {
+        h.font.error = ttf.error;
     } else {
         ImFontConfig config;
-        config.FontDataOwnedByAtlas = false;
+        config.FontDataOwnedByAtlas = false; // the atlas only reads the shared bytes
         config.OversampleH = 2;
-        font = h.atlas->AddFontFromMemoryTTF(h.ttf.data(), static_cast<int>(h.ttf.size()), GuiFont::kAtlasSize,
-                                             &config, h.atlas->GetGlyphRangesVietnamese());
+        font = h.atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(ttf.bytes.data()),
+                                             static_cast<int>(ttf.bytes.size()), GuiFont::kAtlasSize, &config,
+                                             h.atlas->GetGlyphRangesVietnamese());
     }
     if (font && !h.atlas->Build()) {
         h.font.error = file.string() + ": its glyphs could not be rasterised";

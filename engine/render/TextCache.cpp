@@ -4,54 +4,37 @@
 #include <cstdio>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
+#include "engine/core/Utf8.h"
 #include "engine/log/Log.h"
+#include "engine/render/TrueTypeFont.h"
 
 namespace engine {
 
 namespace {
 constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 256;
-
-int wrapAlign(TextAlign align) {
-    switch (align) {
-    case TextAlign::Center: return TTF_WRAPPED_ALIGN_CENTER;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Left: break;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
-}
 } // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontFile, Log& log, std::size_t capacity,
                      bool bakeTints)
     : renderer_(renderer), fontFile_(std::move(fontFile)), log_(&log), capacity_(std::max<std::size_t>(capacity, 1)),
-      bakeTints_(bakeTints) {
-    if (TTF_Init() != 0) {
-        log_->error(std::string("text rendering unavailable: ") + TTF_GetError());
-        fontFailed_ = true;
-    }
-}
+      bakeTints_(bakeTints) {}
 
 TextCache::~TextCache() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.view.texture);
-    for (auto& [size, f] : fonts_) TTF_CloseFont(f);
-    if (TTF_WasInit() > 0) TTF_Quit();
 }
 
-TTF_Font* TextCache::font(int pixelSize) {
+TextRaster* TextCache::raster() {
+    if (raster_) return &*raster_;
     if (fontFailed_) return nullptr;
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
-    if (!f) {
-        log_->error("font " + fontFile_.string() + " cannot be opened: " + TTF_GetError());
+    const TrueTypeFont& font = trueTypeFont(fontFile_);
+    if (!font) {
+        log_->error("font " + fontFile_.string() + " cannot be opened: " + font.error);
         fontFailed_ = true;
         return nullptr;
     }
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    fonts_[pixelSize] = f;
-    return f;
+    return &raster_.emplace(font.info);
 }
 
 TextureView TextCache::get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Rgba8 tint) {
@@ -76,20 +59,18 @@ TextureView TextCache::render(const std::string& text, int pixelSize, int wrapWi
         recent_.splice(recent_.begin(), recent_, it->second.age);
         return it->second.view;
     }
-    TTF_Font* f = font(pixelSize);
-    if (!f) return {};
-    TTF_SetFontWrappedAlign(f, wrapAlign(align));
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrapWidth));
+    TextRaster* r = raster();
+    if (!r) return {};
+    SDL_Surface* surface = r->render(decodeUtf8(text), pixelSize, wrapWidth, align);
     if (!surface) {
-        log_->error(std::string("text cannot be rendered: ") + TTF_GetError());
+        log_->error(std::string("text cannot be rendered: ") + SDL_GetError());
         return {};
     }
-    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) tintPixels(*surface, tint);
+    tintPixels(*surface, tint);
     TextureView view;
     view.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     view.size = {surface->w, surface->h};
-    view.tint = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? tint : kWhite8;
+    view.tint = tint;
     view.id = newTextureId();
     SDL_FreeSurface(surface);
     if (!view.texture) return {};

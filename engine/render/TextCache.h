@@ -1,18 +1,17 @@
 #pragma once
 
-// Engine-internal: UTF-8 text rendered to textures with SDL_ttf.
+// Engine-internal: UTF-8 text rendered to textures with stb_truetype.
 
 #include <cstdint>
 #include <filesystem>
 #include <list>
-#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/render/TextAlign.h"
+#include "engine/render/TextRaster.h"
 #include "engine/render/TextureCache.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -41,7 +40,8 @@ private:
         TextureView view;
         std::list<std::string>::iterator age;
     };
-    TTF_Font* font(int pixelSize);
+    /// The rasteriser, once the font has been opened; null when it cannot be.
+    TextRaster* raster();
     TextureView render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, Rgba8 tint,
                        std::string key);
     void evict();
@@ -53,7 +53,7 @@ private:
     bool fontFailed_ = false;
     bool bakeTints_;
     VariantSettling settling_;
-    std::map<int, TTF_Font*> fonts_;
+    std::optional<TextRaster> raster_;
     std::unordered_map<std::string, Entry> entries_;
     std::list<std::string> recent_; // most recently used first
 };

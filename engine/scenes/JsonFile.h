@@ -10,6 +10,9 @@ namespace engine {
 
 class FileProvider;
 
+/// A name as the error messages of data files quote it.
+inline std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
+
 /// Parses JSON text without letting an exception out, in time linear in its length; nothing, with
 /// a reason, for broken text (naming the line and column), text nested deeper than `maxDepth`
 /// arrays and objects, or an object that holds one key twice.
@@ -32,8 +35,5 @@ bool readNumber(const nlohmann::json& object, const char* key, double& out, bool
                 double limit = 1e9);
 bool readString(const nlohmann::json& object, const char* key, std::string& out, bool required, std::string& error);
 bool readBool(const nlohmann::json& object, const char* key, bool& out, std::string& error);
-
-/// A name as error messages quote it: 'name'.
-inline std::string inQuotes(const std::string& s) { return "'" + s + "'"; }
 
 } // namespace engine

@@ -50,7 +50,7 @@ struct Piece {
 };
 
 // Snapped coordinates this small keep every product below in 64 bits (callers cap maps far lower).
-constexpr double kMaxCoordinate = 67108864.0; // 2^26
+constexpr double kMaxSnappedCoordinate = 67108864.0; // 2^26
 
 std::vector<std::vector<IP>> snap(const std::vector<Outline>& polygons, double quantum) {
     std::vector<std::vector<IP>> out;
@@ -61,7 +61,7 @@ std::vector<std::vector<IP>> snap(const std::vector<Outline>& polygons, double q
         for (const glm::dvec2& p : poly) {
             const double x = std::round(p.x * quantum);
             const double y = std::round(p.y * quantum);
-            if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate) {
+            if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kMaxSnappedCoordinate || std::abs(y) > kMaxSnappedCoordinate) {
                 ok = false;
                 break;
             }

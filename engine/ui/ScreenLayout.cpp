@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxTemplateDepth = 8;
-constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxLayoutCoordinate = 1e6;
 
 const std::set<std::string, std::less<>> kElementKeys{
     "name",        "kind",     "use",         "params",   "anchor",      "size",     "stretch",   "anchorMin",
@@ -144,7 +144,7 @@ private:
     bool number(const json& e, const char* key, float& out, const std::string& path) {
         if (!e.contains(key)) return true;
         const json& v = e[key];
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || std::abs(v.get<double>()) > kMaxCoordinate) {
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || std::abs(v.get<double>()) > kMaxLayoutCoordinate) {
             return fail(path, std::string("'") + key + "' expects a number");
         }
         out = v.get<float>();
@@ -171,7 +171,7 @@ private:
         const std::string what = std::string("'") + key + "' expects " + std::to_string(N) + " numbers";
         if (!v.is_array() || v.size() != N) return fail(path, what);
         for (int i = 0; i < N; ++i) {
-            if (!v[i].is_number() || !std::isfinite(v[i].get<double>()) || std::abs(v[i].get<double>()) > kMaxCoordinate) {
+            if (!v[i].is_number() || !std::isfinite(v[i].get<double>()) || std::abs(v[i].get<double>()) > kMaxLayoutCoordinate) {
                 return fail(path, what);
             }
             out[i] = v[i].get<float>();

@@ -43,4 +43,5 @@ for f in "./usr/bin/emberfrost" "./usr/share/applications/$app.desktop" "./usr/s
 done
 dpkg-deb -f "$deb" Depends | grep -q libsdl2 || { echo "the package does not depend on SDL"; exit 1; }
 dpkg-deb -f "$deb" Depends | grep -q libcurl4 || { echo "the package does not depend on libcurl, which it opens at run time"; exit 1; }
+if dpkg-deb -f "$deb" Depends | grep -q libsdl2-ttf; then echo "the package depends on SDL2_ttf, which the game does not use"; exit 1; fi
 echo "installed game and package are whole"

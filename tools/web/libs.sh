@@ -16,10 +16,8 @@ jobs="${EMBERFROST_JOBS:-$(nproc)}"
 libraries=(
   "zlib zlib =1:1.2.13.dfsg-1" # the main suite's: the security suite's newer source is not served
   "stb libstb libstb-dev"
-  "freetype freetype libfreetype-dev"
   "sdl2 libsdl2 libsdl2-dev"
   "sdl2_image libsdl2-image libsdl2-image-dev"
-  "sdl2_ttf libsdl2-ttf libsdl2-ttf-dev"
   "box2d box2d libbox2d-dev"
   "imgui imgui libimgui-dev"
 )

@@ -4,6 +4,7 @@
 // and reading back what was drawn.
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,9 @@
 #include "engine/core/Scene.h"
 
 namespace testing_support {
+
+/// The font the game ships with.
+inline std::filesystem::path bundledFont() { return std::filesystem::path(EMBERFROST_ASSET_DIR) / "fonts/Comfortaa-Bold.ttf"; }
 
 /// A headless engine; `software` gives it the off-screen software target (frames are drawn).
 inline std::unique_ptr<engine::Engine> makeEngine(bool software = true) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
+#include <algorithm>
+#include <fstream>
+
+#include <SDL.h>
 
 #include "engine/render/TextCache.h"
+#include "engine/render/TrueTypeFont.h"
+#include "tests/engine/core/TempFolder.h"
 #include "tests/engine/render/RenderTestSupport.h"
 
 namespace {
-
-const std::filesystem::path kFont = std::filesystem::path(EMBERFROST_ASSET_DIR) / "fonts/Comfortaa-Bold.ttf";
 
 /// Pixels the white text lights up when copied 1:1 onto the engine's black frame.
 int inkedPixels(engine::Engine& e, const engine::TextureView& view) {
@@ -26,7 +29,7 @@ int inkedPixels(engine::Engine& e, const engine::TextureView& view) {
 class TextCacheTest : public ::testing::Test {
 protected:
     std::unique_ptr<engine::Engine> e = testing_support::makeEngine();
-    engine::TextCache texts{e->graphics().sdlRenderer(), kFont, e->log(), 3};
+    engine::TextCache texts{e->graphics().sdlRenderer(), testing_support::bundledFont(), e->log(), 3};
 };
 
 TEST_F(TextCacheTest, VietnameseAndTurkishLabelsRenderWithEveryGlyphInTheFont) {
@@ -36,13 +39,11 @@ TEST_F(TextCacheTest, VietnameseAndTurkishLabelsRenderWithEveryGlyphInTheFont) {
         EXPECT_GT(view.size.x, view.size.y * 4) << text; // one line
         EXPECT_GT(inkedPixels(*e, view), 200) << text;
     }
-    TTF_Font* font = TTF_OpenFont(kFont.string().c_str(), 16);
-    ASSERT_NE(font, nullptr);
-    for (Uint32 cp : {0x00F6u /* ö */, 0x0131u /* dotless i */, 0x015Fu /* ş */, 0x1EA3u /* ả */, 0x01B0u /* ư */,
-                      0x1EE3u /* ợ */}) {
-        EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << std::hex << cp;
+    const engine::TrueTypeFont& font = engine::trueTypeFont(testing_support::bundledFont());
+    for (int cp : {0x00F6 /* ö */, 0x0131 /* dotless i */, 0x015F /* ş */, 0x1EA3 /* ả */, 0x01B0 /* ư */,
+                   0x1EE3 /* ợ */}) {
+        EXPECT_NE(stbtt_FindGlyphIndex(&font.info, cp), 0) << std::hex << cp;
     }
-    TTF_CloseFont(font);
 }
 
 TEST_F(TextCacheTest, WrappingBreaksLinesToTheWidth) {
@@ -68,14 +69,35 @@ TEST_F(TextCacheTest, KeepsRecentEntriesAndDropsTheLeastRecentlyUsed) {
     EXPECT_FALSE(texts.get("", 20, 0, engine::TextAlign::Left));
 }
 
-TEST(TextCacheFont, AMissingFontIsLoggedAndDrawsNothing) {
-    auto e = testing_support::makeEngine();
-    engine::TextCache texts{e->graphics().sdlRenderer(), "no/such/font.ttf", e->log()};
-    EXPECT_FALSE(texts.get("hello", 20, 0, engine::TextAlign::Left));
-    EXPECT_FALSE(texts.get("again", 20, 0, engine::TextAlign::Left));
-    int errors = 0;
-    for (const std::string& line : e->log().lines()) errors += line.find("font") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(errors, 1);
+TEST(TextCacheFont, AFontThatCannotBeOpenedIsLoggedOnceAndDrawsNothing) {
+    testing_support::TempFolder folder;
+    std::ifstream in(testing_support::bundledFont(), std::ios::binary);
+    const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(font.size(), 4096u);
+    const std::pair<const char*, std::string> files[] = {
+        {"empty.ttf", ""},
+        {"not-a-font.ttf", "this is not a font, only a line of text that is long enough to have a header"},
+        {"cut-off.ttf", font.substr(0, 4096)}, // its table directory points past the end
+        {"last-table-cut-short.ttf", font.substr(0, font.size() - 64)},
+        {"directory-cut-short.ttf", font.substr(0, 20)}, // inside its first table record
+    };
+    std::vector<std::filesystem::path> paths{"no/such/font.ttf"};
+    for (const auto& [name, bytes] : files) {
+        paths.push_back(folder.path() / name);
+        std::ofstream(paths.back(), std::ios::binary) << bytes;
+    }
+    for (const std::filesystem::path& path : paths) {
+        auto e = testing_support::makeEngine();
+        engine::TextCache texts{e->graphics().sdlRenderer(), path, e->log()};
+        EXPECT_FALSE(texts.get("hello", 20, 0, engine::TextAlign::Left)) << path;
+        EXPECT_FALSE(texts.get("again", 20, 0, engine::TextAlign::Left)) << path;
+        const auto& lines = e->log().lines();
+        const std::string opening = "font " + path.string() + " cannot be opened: ";
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [&](const std::string& l) { return l.find(opening) != std::string::npos; }),
+                  1)
+            << path;
+    }
 }
 
 } // namespace

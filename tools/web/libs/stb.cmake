@@ -1,7 +1,7 @@
-# stb: the TrueType reader and rectangle packer behind the immediate-mode GUI's font atlas, and
-# the Ogg Vorbis decoder behind the sound, as the desktop build takes them from Debian's libstb.
-# Its headers are found both bare and under stb/; the Vorbis one is its source file, as Debian
-# installs it.
+# stb: the TrueType reader behind the text textures and, with the rectangle packer, the
+# immediate-mode GUI's font atlas, and the Ogg Vorbis decoder behind the sound, as the desktop build
+# takes them from Debian's libstb. Its headers are found both bare and under stb/; the Vorbis one
+# is its source file, as Debian installs it.
 set(stb_headers ${src}/stb_truetype.h ${src}/stb_rect_pack.h)
 set(stb_include ${CMAKE_CURRENT_BINARY_DIR}/stb-include)
 file(COPY ${stb_headers} DESTINATION ${stb_include}/stb)
