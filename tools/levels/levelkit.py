@@ -128,7 +128,7 @@ class Room:
 
     def map(self):
         lv = self.lv
-        layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
+        layers = [tile_layer(1, "ground", lv.paint(), encoding="zlib"), object_layer(2, "things", lv.objects)]
         return game_map(lv.width, lv.height, layers, 3, lv.next_id,
                         level_props(lv.width, lv.height, backdrop=self.backdrop))
 
@@ -203,5 +203,5 @@ def hint(lv, kind, col, ground):
 
 
 def tiles_map(lv, backdrop):
-    layers = [tile_layer(1, "ground", lv.paint()), object_layer(2, "things", lv.objects)]
+    layers = [tile_layer(1, "ground", lv.paint(), encoding="zlib"), object_layer(2, "things", lv.objects)]
     return game_map(lv.width, lv.height, layers, 3, lv.next_id, level_props(lv.width, lv.height, backdrop=backdrop))

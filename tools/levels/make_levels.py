@@ -2,8 +2,10 @@
 """Writes the game's levels from their layouts: one module per level, easy/easy_NN.py for the easy
 set ("EasyModelvN", build index 21 + N) and normal/lv_NN.py for the normal set ("lvNN", build index
 1 + N). Each module has `level()`, which returns the map, and IDEA and PIECES, which docs/levels.md
-lists. The maps are plain Tiled 1.8 JSON in assets/scenes/levels/: edit them in Tiled, or change a
-module and run this again (it overwrites them):
+lists. The maps are plain Tiled 1.8 JSON in assets/scenes/levels/, their tile layers in Tiled's
+"Base64 (zlib compressed)" format (one string to read instead of a level's thousands of numbers:
+about a millisecond off each load): edit them in Tiled, or change a module and run this again (it
+overwrites them):
 
     python3 tools/levels/make_levels.py
 
