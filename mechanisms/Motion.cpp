@@ -25,7 +25,11 @@ void glideToward(const engine::Ref<engine::GameObject>& object, const engine::Re
     const engine::GameObject* target = point.get();
     if (!moving || !target) return;
     engine::Transform& t = moving->transform();
-    t.setPosition(stepToward(t.position(), target->transform().position(), dt * speed));
+    const glm::vec3 at = t.position();
+    const glm::vec3 next = stepToward(at, target->transform().position(), dt * speed);
+    // Most of a level's lifts and ropes rest at an end: setting them there again would make their
+    // whole hierarchy work out its world placement afresh every frame.
+    if (next != at) t.setPosition(next);
 }
 
 void turnToward(const engine::Ref<engine::GameObject>& object, float degrees, float fraction) {

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include <SDL.h>
 
 namespace engine {
 
 int Input::keycodeFromName(std::string_view name) {
-    const std::string copy(name);
+    // SDL compares a name with every name of its table (from its default layout, so the answer
+    // never changes); the game asks for the same few keys every frame. Game thread only.
+    static std::unordered_map<std::string, int> known;
+    std::string copy(name);
+    if (const auto it = known.find(copy); it != known.end()) return it->second;
     const SDL_Keycode code = SDL_GetKeyFromName(copy.c_str());
-    return code == SDLK_UNKNOWN ? 0 : static_cast<int>(code);
+    const int keycode = code == SDLK_UNKNOWN ? 0 : static_cast<int>(code);
+    known.emplace(std::move(copy), keycode);
+    return keycode;
 }
 
 std::string Input::keyName(int keycode) { return SDL_GetKeyName(static_cast<SDL_Keycode>(keycode)); }
