@@ -38,14 +38,14 @@ std::optional<Clip> decodeVorbis(const std::filesystem::path& file, std::string&
 }
 
 std::optional<Clip> decodeWav(const std::filesystem::path& file, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &spec, &raw, &length)) {
+    if (!SDL_LoadWAV_RW(SDL_RWFromFile(file.string().c_str(), "rb"), 1, &wav, &raw, &length)) {
         error = SDL_GetError();
         return std::nullopt;
     }
-    auto clip = convertToOutput({raw, length}, spec.format, spec.channels, spec.freq, error);
+    auto clip = convertToOutput({raw, length}, wav.format, wav.channels, wav.freq, error);
     SDL_FreeWAV(raw);
     return clip;
 }
